@@ -1,0 +1,53 @@
+// Lumivar: starts the shell, shows the periodic table and runs the event loop.
+#include "appearance.h"
+#include "form1.h"
+#include "shell.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Qt ends a run it cannot connect to a display with an abort; say why in one line and exit instead.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "lumivar: program potřebuje grafický displej (%s). Bez displeje jej lze spustit "
+                             "příkazem: xvfb-run lumivar\n",
+                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+        std::_Exit(1);
+    }
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
+int main(int, char**)
+{
+    // The command line is ignored: Qt sees only the program's name, none of its own options.
+    static char programName[] = "lumivar";
+    static char* arguments[] = {programName, nullptr};
+    int argumentCount = 1;
+
+    qInstallMessageHandler(messageHandler);
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = !platformName || std::strncmp(platformName, "xcb", 3) == 0;
+    if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "lumivar: program potřebuje grafický displej (proměnná DISPLAY není nastavena). "
+                             "Bez displeje jej lze spustit příkazem: xvfb-run lumivar\n");
+        return 1;
+    }
+
+    QApplication::setDesktopSettingsAware(false);
+    QApplication app(argumentCount, arguments);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(platform::classicPalette());
+    QApplication::setFont(platform::font(platform::kDefaultFont));
+
+    Shell shell;
+    shell.form1().show();
+    return app.exec();
+}

@@ -1,0 +1,65 @@
+// Values for the colour roles and the default dialog font where Linux has no such settings.
+#include "appearance.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// A sans-serif face of 8 points, as the classic dialog font; Liberation Sans is metric-compatible with Arial.
+constexpr const char* kDialogFamily = "Liberation Sans";
+constexpr double kDialogPoints = 8.0;
+} // namespace
+
+QColor colour(ColourRole role)
+{
+    switch (role) {
+    case ColourRole::MenuText:
+    case ColourRole::ButtonText:
+    case ColourRole::WindowText:
+        return QColor(0x00, 0x00, 0x00);
+    case ColourRole::ActiveTitleBarText:
+        return QColor(0xFF, 0xFF, 0xFF);
+    }
+    return QColor(0x00, 0x00, 0x00);
+}
+
+QColor toColor(Paint paint)
+{
+    switch (paint.kind) {
+    case Paint::Kind::Rgb:
+        return QColor::fromRgb(paint.rgb);
+    case Paint::Kind::Role:
+        return colour(paint.role);
+    case Paint::Kind::None:
+        break;
+    }
+    return QColor(Qt::transparent);
+}
+
+QFont font(FontSpec spec)
+{
+    QFont f(QString::fromLatin1(spec.family ? spec.family : kDialogFamily));
+    const double points = spec.family ? spec.points : kDialogPoints;
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setWeight(static_cast<QFont::Weight>(spec.weight));
+    f.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    return f;
+}
+
+QPalette classicPalette()
+{
+    QPalette p(QColor(0xC0, 0xC0, 0xC0), QColor(0xFF, 0xFF, 0xFF));
+    p.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
+    p.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    p.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    p.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
+    p.setColor(QPalette::WindowText, colour(ColourRole::WindowText));
+    p.setColor(QPalette::ButtonText, colour(ColourRole::ButtonText));
+    p.setColor(QPalette::Text, colour(ColourRole::WindowText));
+    return p;
+}
+
+} // namespace platform

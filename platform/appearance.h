@@ -1,0 +1,51 @@
+// Colour roles, fonts and the classic look that the windows ask of the platform, in one place.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include <cstdint>
+
+namespace platform {
+
+// The colours that the design takes from the platform's settings rather than fixing them.
+enum class ColourRole { MenuText, ButtonText, WindowText, ActiveTitleBarText };
+
+QColor colour(ColourRole role);
+
+// A colour as the design states it: a fixed RGB value, a role, or nothing (transparent).
+struct Paint {
+    enum class Kind { None, Rgb, Role } kind = Kind::None;
+    std::uint32_t rgb = 0;
+    ColourRole role = ColourRole::WindowText;
+};
+
+constexpr Paint rgb(std::uint32_t value)
+{
+    return {Paint::Kind::Rgb, value, ColourRole::WindowText};
+}
+constexpr Paint role(ColourRole r)
+{
+    return {Paint::Kind::Role, 0, r};
+}
+constexpr Paint kTransparent{};
+
+QColor toColor(Paint paint);
+
+// A font as the design names it. Sizes are points at the design's 96 dpi, so that text keeps its
+// proportion to the twip-based layout on every screen.
+struct FontSpec {
+    const char* family = nullptr; // nullptr: the platform's default dialog font
+    double points = 0;
+    int weight = 400;
+};
+
+constexpr FontSpec kDefaultFont{};
+
+QFont font(FontSpec spec);
+
+// The palette of a classic flat-faced desktop: grey 3D edges, black text.
+QPalette classicPalette();
+
+} // namespace platform

@@ -1,0 +1,35 @@
+// A window's design as data: tables of controls, built into widgets by one builder.
+#pragma once
+
+#include "appearance.h"
+#include "twips.h"
+
+#include <span>
+#include <string_view>
+
+class QWidget;
+
+namespace platform {
+
+struct LabelDesign {
+    const char* name = "";
+    TwipsRect rect;
+    FontSpec font = kDefaultFont;
+    Paint background = kTransparent;
+    bool border = false;
+    Paint foreground = role(ColourRole::WindowText);
+    std::u16string_view text;
+};
+
+struct SquareDesign {
+    const char* name = "";
+    TwipsRect rect;
+    std::uint32_t fill = 0;
+    std::uint32_t outline = 0;
+};
+
+// Creates the labels and squares as children of the client area, in table order.
+void buildLabels(QWidget* client, std::span<const LabelDesign> labels);
+void buildSquares(QWidget* client, std::span<const SquareDesign> squares);
+
+} // namespace platform

@@ -1,0 +1,32 @@
+// A push button whose whole face is painted in one colour, with the classic raised edge,
+// pressed look and dotted focus mark.
+#pragma once
+
+#include <QAbstractButton>
+
+namespace platform {
+
+class FaceButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit FaceButton(QWidget* parent = nullptr);
+
+    void setFaceColour(const QColor& colour);
+    QColor faceColour() const { return m_face; }
+
+    // The button that Enter presses when the focused control does not take Enter itself.
+    void setDefault(bool isDefault) { m_default = isDefault; }
+    bool isDefault() const { return m_default; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QColor m_face;
+    bool m_default = false;
+};
+
+} // namespace platform

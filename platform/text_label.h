@@ -1,0 +1,38 @@
+// A static text that wraps at spaces only, draws from its top-left corner and clips at its edges.
+#pragma once
+
+#include <QLabel>
+
+namespace platform {
+
+// QLabel keeps the text and the accessibility; the drawing is our own, because QLabel's word wrap
+// also breaks after hyphens, en dashes and soft hyphens, and centres text vertically.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(QWidget* parent = nullptr);
+
+    // Replaces the text; a label with a caption also tells assistive technology "caption: text".
+    void setDisplayText(const QString& text);
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+
+    void setBordered(bool bordered);
+    bool isBordered() const { return m_bordered; }
+
+    // Where the text sits: the widget less its border.
+    QRect textArea() const;
+    // The lines the text breaks into at the label's width (spaces at the breaks dropped).
+    QStringList wrappedLines() const;
+
+    static QStringList wrapAtSpaces(const QString& text, const QFontMetrics& metrics, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_bordered = false;
+    QString m_caption;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+// Frame flags and fixed size for the program's windows.
+#include "window_kind.h"
+
+#include <QLayout>
+#include <QPalette>
+#include <QWidget>
+
+namespace platform {
+
+void makeFixedWindow(QWidget* window, QWidget* client, QSize clientSize, const QColor& background, bool tool)
+{
+    Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
+    client->setFixedSize(clientSize);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, background);
+    client->setPalette(palette);
+    // Fixing the client alone leaves the frame resizable: fix the top level too, menu bar included.
+    if (window->layout())
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    else if (window == client)
+        window->setFixedSize(clientSize);
+}
+
+} // namespace platform

@@ -1,0 +1,15 @@
+// The one kind of window the program has: fixed size, a title bar with the close box only.
+#pragma once
+
+#include <QColor>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Gives the top-level window its frame flags, and fixes the client widget's size and background.
+// A tool window is a utility window of its owner; the main window keeps a task-bar entry.
+void makeFixedWindow(QWidget* window, QWidget* client, QSize clientSize, const QColor& background, bool tool);
+
+} // namespace platform

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Checks the element descriptions: key, special values, form, notation, limits and facts.
+
+Usage: check_descriptions.py DESCRIPTIONS.txt [--partial] [--bodr elements.xml]
+
+The file holds one entry per line, "NNN|text", NNN the proton number with three digits.
+--partial checks only the entries present (for work in progress) and skips the
+checks that need the whole set (key coverage, the length distribution).
+"""
+import re
+import statistics
+import sys
+import xml.etree.ElementTree as ET
+
+SYMBOLS = ("H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn "
+           "Ga Ge As Se Br Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce "
+           "Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn "
+           "Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No Lr Unq Unp Unh").split()
+
+ALLOWED = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+              "áéíóúůýčďěňřšťžČŘŠŽ ,.;()[]%+-\u2013\u2022\u00b0")
+
+DATA_RUN = ["protonové číslo", "relativní atomová hmotnost", "teplota tání", "teplota varu", "hustota"]
+
+NUMBER = r"(–?\d{1,3}(?: \d{3})+(?:,\d+)?|–?\d+(?:,\d+)?)"
+
+# Where a text and the reference disagree for a good reason.
+# proton number -> {field: reason}; field is "mass", "melt", "boil" or "year".
+EXCEPTIONS = {
+    2: {"melt": "helium solidifies only under pressure; the text gives the value at 2,5 MPa",
+        "year": "reference gives 1895 (isolation by Ramsay); the text gives 1868, the solar spectrum"},
+    4: {"year": "reference gives 1797; Vauquelin announced the oxide in 1798"},
+    6: {"melt": "carbon sublimes; the text gives the sublimation temperature"},
+    12: {"year": "reference gives 1808 (Davy's isolation); Black recognised magnesia as an element in 1755"},
+    13: {"year": "reference gives 1825 (Oersted); the text gives Wöhler's pure metal of 1827"},
+    14: {"year": "reference gives 1823; Berzelius published the isolation in 1824"},
+    23: {"year": "reference gives 1830 (Sefström); the text gives del Río's first finding of 1801"},
+    33: {"boil": "arsenic sublimes at normal pressure; the text gives the sublimation temperature",
+         "melt": "arsenic melts only under pressure; the text gives the value at 2,8 MPa"},
+    38: {"year": "reference gives 1790 (Crawford); the text gives Davy's isolation of 1808"},
+    39: {"year": "reference gives 1794 (Gadolin's earth); the text gives the metal's isolation of 1843"},
+    45: {"year": "reference gives 1803; Wollaston announced rhodium in 1804"},
+    67: {"year": "reference gives 1878; Cleve's separation is of 1879"},
+    70: {"year": "reference gives 1878 (Marignac's earth); the text gives 1907, Urbain's separation"},
+    76: {"year": "reference gives 1804; Tennant's discovery dates from 1803"},
+    78: {"year": "reference gives 1735; the text gives 1741, Wood's description of the metal"},
+    86: {"year": "reference gives 1898; Dorn described the emanation in 1900"},
+    95: {"year": "reference gives 1945; the text gives 1944, when Seaborg's team first made it"},
+    97: {"melt": "the reference's value is too high; the text gives about 986 °C",
+         "year": "reference gives 1949; the synthesis of December 1949 was announced in 1950"},
+    100: {"year": "reference gives 1953; the text gives 1952, the test explosion in which it was found"},
+}
+
+
+def load_reference(path):
+    ns = {"c": "http://www.xml-cml.org/schema"}
+    ref = {}
+    for atom in ET.parse(path).getroot().findall("c:atom", ns):
+        values = {}
+        for item in atom:
+            key = item.get("dictRef")
+            if key:
+                values[key] = item.text if item.text is not None else item.get("value")
+        z = int(values["bo:atomicNumber"])
+        if 1 <= z <= 106:
+            ref[z] = values
+    return ref
+
+
+def number(text):
+    return float(text.replace("–", "-").replace(" ", "").replace(",", "."))
+
+
+def decimals(text):
+    return len(text.split(",")[1]) if "," in text else 0
+
+
+def read_entries(path):
+    entries, errors = {}, []
+    with open(path, encoding="utf-8", newline="") as f:
+        for lineno, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            m = re.fullmatch(r"(\d{3})\|(.*)", line, re.S)
+            if not m:
+                errors.append(f"line {lineno}: not of the form NNN|text")
+                continue
+            z = int(m.group(1))
+            if z in entries:
+                errors.append(f"line {lineno}: element {z} appears twice")
+            entries[z] = m.group(2)
+    return entries, errors
+
+
+def check_text(z, text, ref):
+    errs = []
+    sym = SYMBOLS[z - 1]
+    bad = sorted({c for c in text if c not in ALLOWED})
+    if bad:
+        errs.append("characters outside the repertoire: " + " ".join(f"U+{ord(c):04X}" for c in bad))
+    if z == 105:
+        return errs + ([] if text == "" else ["element 105 must be the empty text"])
+    if z == 106:
+        return errs + ([] if text == "-" else ['element 106 must be the one character "-"'])
+    if not text or not text[0].islower():
+        errs.append("does not begin with a lower-case letter")
+    if "  " in text or text != text.strip():
+        errs.append("doubled, leading or trailing space")
+    if not re.search(r"\b(značka|zn\.)(?: dřívější)? " + re.escape(sym) + r"\b", text[:160]):
+        errs.append(f'the opening does not name the symbol with "značka {sym}" or "zn. {sym}"')
+    if re.search(r"(^|[\s(])-\s?\d", text):
+        errs.append("a minus written with the hyphen-minus; use the en dash")
+    if re.search(r"\d°|°(?!C)", text):
+        errs.append('degree sign not written as "number °C"')
+    if "hustota" in text and "•103 kg•m–3" not in text:
+        errs.append('density not written as "•103 kg•m–3"')
+
+    if z == 104:
+        if len(text) != 144:
+            errs.append(f"element 104 must have 144 characters, has {len(text)}")
+        for must in ("značka dřívější", "atomové číslo"):
+            if must not in text:
+                errs.append(f'element 104 must say "{must}"')
+        return errs
+
+    low = text.lower()
+    positions = [(low.find(k), k) for k in DATA_RUN]
+    present = [p for p in positions if p[0] >= 0]
+    if [p for p, _ in present] != sorted(p for p, _ in present):
+        errs.append("the data run is out of order: " + ", ".join(k for _, k in sorted(present)))
+    m = re.search(r"protonové číslo (\d+)", low)
+    if not m:
+        errs.append('no "protonové číslo" with the proton number')
+    elif int(m.group(1)) != z:
+        errs.append(f"protonové číslo {m.group(1)} is not {z}")
+
+    r = ref.get(z, {})
+    exc = EXCEPTIONS.get(z, {})
+    m = re.search(r"relativní atomová hmotnost " + NUMBER, low)
+    if "relativní atomová hmotnost" in low:
+        if not m:
+            errs.append("relative atomic mass without a number")
+        elif "mass" not in exc and r.get("bo:mass"):
+            got, want = number(m.group(1)), float(r["bo:mass"])
+            tol = max(10 ** -decimals(m.group(1)), 0.0002 * want)
+            if abs(got - want) > tol + 1e-9:
+                errs.append(f"relative atomic mass {m.group(1)}, reference {want}")
+    for key, field, label in (("teplota tání", "melt", "bo:meltingpoint"),
+                              ("teplota varu", "boil", "bo:boilingpoint")):
+        if key not in low:
+            continue
+        m = re.search(re.escape(key) + r"[^°]{0,40}?" + NUMBER + r" °C", text, re.I)
+        if not m:
+            errs.append(f'"{key}" without a temperature in "°C"')
+        elif field not in exc and r.get(label):
+            kelvin = float(r[label])
+            got = number(m.group(1))
+            if abs(got - (kelvin - 273.15)) > max(5.0, 0.02 * kelvin):
+                errs.append(f"{key} {m.group(1)} °C, reference {kelvin - 273.15:.1f} °C")
+    for m in re.finditer(r"objeven[a-z]*\b[^.]{0,80}?\b(1\d{3})\b", text):
+        year = r.get("bo:discoveryDate")
+        if "year" not in exc and year and year != "0" and int(m.group(1)) != int(year):
+            errs.append(f"discovery year {m.group(1)}, reference {year}")
+        break
+    m = re.search(r"oxidační čísl[oa] ([^.;]*)", text)
+    if m and not re.match(r"[IVX]", m.group(1).strip()):
+        errs.append("oxidation numbers not in Roman numerals")
+    if len(text) > 1003:
+        errs.append(f"{len(text)} characters, more than 1003")
+    return errs
+
+
+def main(argv):
+    path = argv[1]
+    partial = "--partial" in argv
+    bodr = argv[argv.index("--bodr") + 1] if "--bodr" in argv else "/usr/share/bodr/elements.xml"
+    ref = load_reference(bodr)
+    entries, errors = read_entries(path)
+    if not partial:
+        if sorted(entries) != list(range(1, 107)):
+            missing = sorted(set(range(1, 107)) - set(entries))
+            extra = sorted(set(entries) - set(range(1, 107)))
+            errors.append(f"key does not cover 1 to 106: missing {missing}, extra {extra}")
+        if list(entries) != sorted(entries):
+            errors.append("entries are not in ascending order")
+    for z, text in sorted(entries.items()):
+        if not 1 <= z <= 106:
+            continue
+        errors += [f"{z:3} {SYMBOLS[z - 1]}: {e}" for e in check_text(z, text, ref)]
+    regular = {z: len(t) for z, t in entries.items() if 1 <= z <= 103}
+    if 9 in entries and len(entries[9]) != 1003:
+        errors.append(f"fluorine must have exactly 1003 characters, has {len(entries[9])}")
+    if 9 in entries and any(n >= 1003 for z, n in regular.items() if z != 9):
+        errors.append("another text is as long as fluorine's")
+    if 61 in entries:
+        if not 142 <= len(entries[61]) <= 200:
+            errors.append(f"promethium must have 142 to 200 characters, has {len(entries[61])}")
+        shorter = [z for z, n in regular.items() if n < len(entries[61])]
+        if shorter:
+            errors.append(f"texts shorter than promethium's: {shorter}")
+    if not partial and regular:
+        lengths = sorted(list(regular.values()) + ([len(entries[104])] if 104 in entries else []))
+        median = statistics.median(lengths)
+        under200 = sum(n < 200 for n in lengths) / len(lengths)
+        under400 = sum(n < 400 for n in lengths) / len(lengths)
+        under800 = sum(n < 800 for n in lengths) / len(lengths)
+        if not 350 <= median <= 430:
+            errors.append(f"median length {median}, not between 350 and 430")
+        if not 0.06 <= under200 <= 0.16:
+            errors.append(f"{under200:.0%} of the texts under 200 characters, not about a tenth")
+        if not 0.40 <= under400 <= 0.60:
+            errors.append(f"{under400:.0%} of the texts under 400 characters, not about half")
+        if under800 < 0.9:
+            errors.append(f"only {under800:.0%} of the texts under 800 characters")
+        print(f"median {median}, under 200: {under200:.0%}, under 400: {under400:.0%}")
+    for e in errors:
+        print(e)
+    print(f"{len(entries)} entries, {len(errors)} problems")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,122 @@
+// Building the main window from its design, and element selection.
+#include "form1.h"
+
+#include "element_catalogue.h"
+#include "face_button.h"
+#include "form1_design.h"
+#include "text_label.h"
+#include "window_kind.h"
+
+#include <QIcon>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+QString qs(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), text.size());
+}
+
+const form1::CategoryDesign& categoryDesign(ElementCategory category)
+{
+    return *std::find_if(form1::kCategories.begin(), form1::kCategories.end(),
+                         [category](const form1::CategoryDesign& c) { return c.category == category; });
+}
+
+QString fieldText(const ElementRecord& r, form1::Field field)
+{
+    using F = form1::Field;
+    switch (field) {
+    case F::Description:
+        return qs(r.description);
+    case F::CzechName:
+        return qs(r.czechName);
+    case F::LatinName:
+        return qs(r.latinName);
+    case F::Symbol:
+        return qs(r.symbol);
+    case F::ProtonNumber:
+        return QString::number(r.protonNumber);
+    case F::Oxidation:
+        return qs(r.oxidationNumbers);
+    case F::Melting:
+        return qs(r.meltingPoint);
+    case F::Boiling:
+        return qs(r.boilingPoint);
+    case F::Year:
+        return qs(r.discoveryYear);
+    }
+    return {};
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent)
+    , m_client(new QWidget(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(qs(form1::kCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/lumivar/lumivar.ico")));
+    m_client->setObjectName(QStringLiteral("Form1Client"));
+    setCentralWidget(m_client);
+    platform::makeFixedWindow(this, m_client,
+                              QSize(platform::twipsToPixels(form1::kClientWidth),
+                                    platform::twipsToPixels(form1::kClientHeight)),
+                              QColor::fromRgb(form1::kBackground), false);
+    m_client->setFont(platform::font(platform::kDefaultFont));
+
+    buildElementButtons();
+    platform::buildLabels(m_client, form1::kLabels);
+    platform::buildSquares(m_client, form1::kSquares);
+
+    for (std::size_t i = 0; i < form1::kSelectionTargets.size(); ++i) {
+        const form1::Target& t = form1::kSelectionTargets[i];
+        m_targets[i] = m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.label));
+        m_targets[i]->setCaption(QString::fromUtf8(t.caption));
+    }
+}
+
+void Form1::buildElementButtons()
+{
+    // Created in focus order, which follows the number in the button's name, not the table.
+    std::vector<const ElementRecord*> byNumber;
+    for (const ElementRecord& r : ElementCatalogue::records())
+        byNumber.push_back(&r);
+    const auto number = [](const ElementRecord* r) { return std::stoi(std::string(r->buttonName.substr(7))); };
+    std::sort(byNumber.begin(), byNumber.end(),
+              [&](const ElementRecord* a, const ElementRecord* b) { return number(a) < number(b); });
+
+    const QFont regular = platform::font(form1::kArialBold);
+    const QFont small = platform::font(form1::kArialBoldSmall);
+    for (const ElementRecord* r : byNumber) {
+        auto* button = new platform::FaceButton(m_client);
+        const QString name = QString::fromLatin1(r->buttonName.data(), r->buttonName.size());
+        const form1::CategoryDesign& category = categoryDesign(r->category);
+        button->setObjectName(name);
+        button->setText(qs(r->symbol));
+        button->setFont(r->symbol.size() == 3 ? small : regular);
+        button->setGeometry(platform::toPixels(form1::buttonRect(r->gridRow, r->gridColumn)));
+        button->setFaceColour(QColor::fromRgb(category.colour));
+        button->setAccessibleName(qs(r->czechName) + QStringLiteral(", ") + qs(r->symbol));
+        button->setAccessibleDescription(qs(category.spokenName));
+        // Bromine is the window's default button (Enter); with every button focusable it changes nothing visible.
+        button->setDefault(r->buttonName == "Command70");
+        platform::bindClick(button, [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
+    }
+}
+
+platform::Status Form1::CommandN_Click(std::string_view buttonName)
+{
+    const ElementRecord* record = ElementCatalogue::findByButton(buttonName);
+    if (!record)
+        return platform::RuntimeError{5, QString::fromLatin1(buttonName.data(), buttonName.size()),
+                                      QStringLiteral("Prvek nebyl nalezen.")};
+    for (std::size_t i = 0; i < m_targets.size(); ++i) {
+        if (auto failure = platform::setLabelText(*m_targets[i], fieldText(*record, form1::kSelectionTargets[i].field)))
+            return failure;
+    }
+    return std::nullopt;
+}

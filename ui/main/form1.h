@@ -1,0 +1,30 @@
+// The main window: the periodic table, the information panel, the legend and the description box.
+#pragma once
+
+#include "runtime.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string_view>
+
+namespace platform {
+class TextLabel;
+}
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    QWidget* clientArea() const { return m_client; }
+
+    // CommandN_Click for every element button N: shows the button's element in the nine labels.
+    platform::Status CommandN_Click(std::string_view buttonName);
+
+private:
+    void buildElementButtons();
+
+    QWidget* m_client = nullptr;
+    std::array<platform::TextLabel*, 9> m_targets{}; // in the order selection writes them
+};
