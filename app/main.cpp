@@ -43,9 +43,7 @@ int main(int, char**)
 
     QApplication::setDesktopSettingsAware(false);
     QApplication app(argumentCount, arguments);
-    QApplication::setStyle(QStringLiteral("Windows"));
-    QApplication::setPalette(platform::classicPalette());
-    QApplication::setFont(platform::font(platform::kDefaultFont));
+    platform::applyClassicLook();
 
     Shell shell;
     shell.form1().show();

@@ -1,6 +1,8 @@
 // Values for the colour roles and the default dialog font where Linux has no such settings.
 #include "appearance.h"
 
+#include <QApplication>
+
 #include <cmath>
 
 namespace platform {
@@ -60,6 +62,13 @@ QPalette classicPalette()
     p.setColor(QPalette::ButtonText, colour(ColourRole::ButtonText));
     p.setColor(QPalette::Text, colour(ColourRole::WindowText));
     return p;
+}
+
+void applyClassicLook()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(classicPalette());
+    QApplication::setFont(font(kDefaultFont));
 }
 
 } // namespace platform

@@ -48,4 +48,7 @@ QFont font(FontSpec spec);
 // The palette of a classic flat-faced desktop: grey 3D edges, black text.
 QPalette classicPalette();
 
+// Gives the running application the classic style, palette and default dialog font.
+void applyClassicLook();
+
 } // namespace platform

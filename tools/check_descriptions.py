@@ -29,11 +29,17 @@ NUMBER = r"(–?\d{1,3}(?: \d{3})+(?:,\d+)?|–?\d+(?:,\d+)?)"
 EXCEPTIONS = {
     2: {"melt": "helium solidifies only under pressure; the text gives the value at 2,5 MPa",
         "year": "reference gives 1895 (isolation by Ramsay); the text gives 1868, the solar spectrum"},
-    4: {"year": "reference gives 1797; Vauquelin announced the oxide in 1798"},
+    4: {"year": "reference gives 1797; Vauquelin announced the oxide in 1798",
+        "boil": "the reference's 2 970 °C is a value at low pressure; the text gives 2 469 °C at normal pressure"},
     6: {"melt": "carbon sublimes; the text gives the sublimation temperature"},
     12: {"year": "reference gives 1808 (Davy's isolation); Black recognised magnesia as an element in 1755"},
     13: {"year": "reference gives 1825 (Oersted); the text gives Wöhler's pure metal of 1827"},
-    14: {"year": "reference gives 1823; Berzelius published the isolation in 1824"},
+    14: {"year": "reference gives 1823; Berzelius published the isolation in 1824",
+         "boil": "the reference's value is too low; the text gives today's 3 265 °C"},
+    24: {"melt": "the reference has the older 1 857 °C; the text gives today's 1 907 °C"},
+    25: {"boil": "the reference has the older 1 962 °C; the text gives today's 2 061 °C"},
+    26: {"boil": "the reference has the older 2 750 °C; the text gives today's 2 862 °C"},
+    27: {"year": "Brandt's discovery is dated 1735 to 1739; the text gives the usual 1735, the reference 1737"},
     23: {"year": "reference gives 1830 (Sefström); the text gives del Río's first finding of 1801"},
     33: {"boil": "arsenic sublimes at normal pressure; the text gives the sublimation temperature",
          "melt": "arsenic melts only under pressure; the text gives the value at 2,8 MPa"},
@@ -48,6 +54,7 @@ EXCEPTIONS = {
     95: {"year": "reference gives 1945; the text gives 1944, when Seaborg's team first made it"},
     97: {"melt": "the reference's value is too high; the text gives about 986 °C",
          "year": "reference gives 1949; the synthesis of December 1949 was announced in 1950"},
+    103: {"mass": "the longest-lived isotope is now lawrencium 266, not the reference's 262"},
     100: {"year": "reference gives 1953; the text gives 1952, the test explosion in which it was found"},
 }
 
@@ -162,7 +169,7 @@ def check_text(z, text, ref):
             errs.append(f"discovery year {m.group(1)}, reference {year}")
         break
     m = re.search(r"oxidační čísl[oa] ([^.;]*)", text)
-    if m and not re.match(r"[IVX]", m.group(1).strip()):
+    if m and not re.match(r"–?[IVX]", m.group(1).strip()):
         errs.append("oxidation numbers not in Roman numerals")
     if len(text) > 1003:
         errs.append(f"{len(text)} characters, more than 1003")

@@ -1,0 +1,395 @@
+// The main window as a user meets it: its controls against the design, the keyboard, element selection
+// and its failures, and what a screen reader hears.
+#include "element_catalogue.h"
+#include "face_button.h"
+#include "form1.h"
+#include "runtime.h"
+#include "square.h"
+#include "text_label.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+using platform::FaceButton;
+using platform::Square;
+using platform::TextLabel;
+
+namespace {
+
+QString qs(std::u16string_view t)
+{
+    return QString::fromUtf16(t.data(), t.size());
+}
+
+QRect twips(int l, int t, int w, int h)
+{
+    return QRect(l / 15, t / 15, w / 15, h / 15);
+}
+
+const QStringList kTargets{"Label17", "Label1", "Label2", "Label3", "Label4",
+                           "Label5",  "Label6", "Label7", "Label8"};
+
+QStringList sodium()
+{
+    const ElementRecord& na = *ElementCatalogue::findByButton("Command3");
+    return {qs(na.description), "Sodík", "Natrium", "Na", "11", "1", "97,81", "882,9", "1807"};
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> m_form;
+
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        return m_form->clientArea()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    }
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const QString& name : kTargets)
+            texts << control<TextLabel>(name)->text();
+        return texts;
+    }
+    void click(const QString& button)
+    {
+        QTest::mouseClick(control(button), Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        platform::setWriteFault({});
+        platform::setErrorReport({});
+    }
+
+    void window()
+    {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Lumivar"));
+        QCOMPARE(m_form->clientArea()->size(), QSize(855, 525));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        const Qt::WindowFlags flags = m_form->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(m_form->clientArea()->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void holdsExactlyTheDesignedControls()
+    {
+        int buttons = 0, labels = 0, squares = 0, others = 0;
+        for (QObject* child : m_form->clientArea()->children()) {
+            if (!child->isWidgetType())
+                continue;
+            if (qobject_cast<FaceButton*>(child))
+                ++buttons;
+            else if (qobject_cast<TextLabel*>(child))
+                ++labels;
+            else if (qobject_cast<Square*>(child))
+                ++squares;
+            else
+                ++others;
+        }
+        QCOMPARE(buttons, 106);
+        QCOMPARE(labels, 27);
+        QCOMPARE(squares, 8);
+        QCOMPARE(others, 0);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QColor>("background"); // invalid: transparent
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QString>("text");
+        const QString dialog = "Liberation Sans", arial = "Arial", times = "Times New Roman";
+        const QColor none, white(Qt::white), black(Qt::black);
+        auto row = [&](const char* n, QRect r, QString f, int px, int w, QColor bg, bool b, QColor fg, QString t) {
+            QTest::newRow(n) << QString(n) << r << f << px << w << bg << b << fg << t;
+        };
+        row("Label27", twips(10320, 240, 1215, 255), dialog, 11, 400, none, false, black, "Základní ůdaje");
+        const char* captions[] = {"Label15", "Label9",  "Label10", "Label11",
+                                  "Label12", "Label13", "Label14", "Label16"};
+        const char* captionTexts[] = {"Český název",  "Latinský název", "Značka",        "Z",
+                                      "Oxidační číslo", "Teplota tání", "Teplota varu ", "Rok objevu"};
+        for (int i = 0; i < 8; ++i) {
+            const int top = 600 + 240 * i;
+            row(captions[i], twips(9240, top, 1335, 255), times, 13, 700, none, false, black, captionTexts[i]);
+            const QString value = QStringLiteral("Label%1").arg(i + 1);
+            row(qPrintable(value), twips(10800, top, 1455, 255), i == 7 ? times : dialog, i == 7 ? 13 : 11, 400,
+                white, true, black, "");
+        }
+        struct Legend {
+            const char* name;
+            int left, top, width;
+            const char* text;
+        };
+        for (const Legend& l : {Legend{"Label18", 8520, 3480, 1575, "Lanthanoidy"},
+                                Legend{"Label19", 8520, 3840, 1575, "Aktinoidy"},
+                                Legend{"Label20", 8520, 4200, 1695, "Alkalické kovy"},
+                                Legend{"Label21", 8520, 4560, 2055, "Kovy alk. zemin"},
+                                Legend{"Label22", 11040, 3480, 1575, "Vzácné plyny"},
+                                Legend{"Label23", 11040, 3840, 1575, "Halogeny"},
+                                Legend{"Label24", 11040, 4200, 1575, "Chalkogeny"},
+                                Legend{"Label25", 11040, 4560, 1575, "Kovy"}})
+            row(l.name, twips(l.left, l.top, l.width, 255), arial, 16, 700, none, false, black, l.text);
+        row("Label26", twips(360, 5400, 1335, 255), dialog, 11, 400, none, false, black, "Rozšířené údaje");
+        row("Label17", twips(360, 5760, 11055, 1935), dialog, 11, 400, white, false, black, "");
+    }
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+        QFETCH(QColor, background);
+        QFETCH(bool, border);
+        QFETCH(QColor, foreground);
+        QFETCH(QString, text);
+        TextLabel* label = control<TextLabel>(name);
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), rect);
+        QCOMPARE(label->font().family(), family);
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        QCOMPARE(int(label->font().weight()), weight);
+        QCOMPARE(label->autoFillBackground(), background.isValid());
+        if (background.isValid())
+            QCOMPARE(label->palette().color(QPalette::Window), background);
+        QCOMPARE(label->isBordered(), border);
+        QCOMPARE(label->palette().color(QPalette::WindowText), foreground);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    void squares_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("Shape1") << "Shape1" << twips(8160, 3480, 255, 255) << QColor(0x0000FF);
+        QTest::newRow("Shape2") << "Shape2" << twips(8160, 3840, 255, 255) << QColor(0xC0C0FF);
+        QTest::newRow("Shape3") << "Shape3" << twips(8160, 4200, 255, 255) << QColor(0x80FFFF);
+        QTest::newRow("Shape4") << "Shape4" << twips(8160, 4560, 255, 255) << QColor(0xC0FFC0);
+        QTest::newRow("Shape5") << "Shape5" << twips(10680, 3480, 255, 255) << QColor(0xFF8080);
+        QTest::newRow("Shape6") << "Shape6" << twips(10680, 3840, 255, 255) << QColor(0xFFC0C0);
+        QTest::newRow("Shape7") << "Shape7" << twips(10680, 4200, 255, 255) << QColor(0x00C000);
+        QTest::newRow("Shape8") << "Shape8" << twips(10680, 4560, 255, 255) << QColor(0xFFFFC0);
+    }
+    void squares()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QColor, fill);
+        Square* square = control<Square>(name);
+        QVERIFY(square);
+        QCOMPARE(square->geometry(), rect);
+        QCOMPARE(square->fill(), fill);
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("H top left, white") << "Command1" << "H" << twips(120, 360, 495, 495) << QColor(Qt::white) << 13;
+        QTest::newRow("He column 18") << "Command84" << "He" << twips(8280, 360, 495, 495) << QColor(0xFF8080) << 13;
+        QTest::newRow("Na") << "Command3" << "Na" << twips(120, 1320, 495, 495) << QColor(0x80FFFF) << 13;
+        QTest::newRow("La is a metal") << "Command46" << "La" << twips(1080, 2760, 495, 495) << QColor(0xFFFFC0) << 13;
+        QTest::newRow("Ac is a metal") << "Command62" << "Ac" << twips(1080, 3240, 495, 495) << QColor(0xFFFFC0) << 13;
+        QTest::newRow("Ce opens row 8, 120 lower") << "Command97" << "Ce" << twips(1080, 3840, 495, 495) << QColor(0x0000FF) << 13;
+        QTest::newRow("Ho by grid, not by name") << "Command110" << "Ho" << twips(5400, 3840, 495, 495) << QColor(0x0000FF) << 13;
+        QTest::newRow("Es by grid, not by name") << "Command124" << "Es" << twips(5400, 4320, 495, 495) << QColor(0xC0C0FF) << 13;
+        QTest::newRow("Lr closes row 9") << "Command123" << "Lr" << twips(7320, 4320, 495, 495) << QColor(0xC0C0FF) << 13;
+        QTest::newRow("Unq small") << "Command63" << "Unq" << twips(1560, 3240, 495, 495) << QColor(0xFFFFC0) << 11;
+        QTest::newRow("Unh small") << "Command65" << "Unh" << twips(2520, 3240, 495, 495) << QColor(0xFFFFC0) << 11;
+        QTest::newRow("B other") << "Command78" << "B" << twips(5880, 840, 495, 495) << QColor(0xE0E0E0) << 13;
+        QTest::newRow("O chalcogen") << "Command81" << "O" << twips(7320, 840, 495, 495) << QColor(0x00C000) << 13;
+        QTest::newRow("Br halogen") << "Command70" << "Br" << twips(7800, 1800, 495, 495) << QColor(0xFFC0C0) << 13;
+        QTest::newRow("Ra alkaline earth") << "Command13" << "Ra" << twips(600, 3240, 495, 495) << QColor(0xC0FFC0) << 13;
+    }
+    void buttons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, rect);
+        QFETCH(QColor, face);
+        QFETCH(int, pixelSize);
+        FaceButton* button = control<FaceButton>(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), rect);
+        QCOMPARE(button->faceColour(), face);
+        QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(button->font().pixelSize(), pixelSize);
+        QCOMPARE(int(button->font().weight()), 700);
+        QVERIFY(button->isEnabled() && button->isVisible());
+    }
+
+    void everyButtonFollowsItsRecord()
+    {
+        for (const ElementRecord& r : ElementCatalogue::records()) {
+            FaceButton* b = control<FaceButton>(QString::fromLatin1(r.buttonName.data(), r.buttonName.size()));
+            QVERIFY(b);
+            QCOMPARE(b->text(), qs(r.symbol));
+            const int top = (r.gridRow <= 7 ? 360 : 480) + 480 * (r.gridRow - 1);
+            QCOMPARE(b->geometry(), twips(120 + 480 * (r.gridColumn - 1), top, 495, 495));
+        }
+    }
+
+    void focusWalksByTheNumberInTheName()
+    {
+        QCOMPARE(QApplication::focusWidget(), control("Command1"));
+        QStringList symbols;
+        for (int i = 0; i < 106; ++i) {
+            symbols << static_cast<FaceButton*>(QApplication::focusWidget())->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(symbols.join(u' '),
+                 QStringLiteral("H Li Na K Rb Cs Fr Be Mg Ca Sr Ba Ra Sc Ti V Cr Mn Fe Co Ni Cu Zn Y Zr Nb Mo Tc Ru "
+                                "Rh Pd Ag Cd La Hf Ta W Re Os Ir Pt Au Hg Ac Unq Unp Unh Ga Ge As Se Br Kr Al Si P S "
+                                "Cl Ar B C N O F Ne He Tl Pb Bi Po At Rn In Sn Sb Te I Xe Ce Pr Nd Pm Sm Eu Gd Tb Dy "
+                                "Er Tm Yb Lu Ho Th Pa U Np Pu Am Cm Bk Cf Fm Md No Lr Es"));
+        QCOMPARE(QApplication::focusWidget(), control("Command1")); // wrapped round
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control("Command124"));
+    }
+
+    void startsEmpty()
+    {
+        QCOMPARE(shown(), QStringList(9, QString()));
+    }
+
+    void selectingSodium()
+    {
+        click("Command3");
+        QCOMPARE(shown(), sodium());
+    }
+
+    void keyboardPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("letter") << int(Qt::Key_N) << false;
+        QTest::newRow("arrow") << int(Qt::Key_Right) << false;
+    }
+    void keyboardPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, selects);
+        control("Command3")->setFocus();
+        QTest::keyClick(control("Command3"), Qt::Key(key));
+        QCOMPARE(shown(), selects ? sodium() : QStringList(9, QString()));
+    }
+
+    void specialElements_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("105 empties the description")
+            << "Command64" << QStringList{"", "Unnilpentium", "Unnilpentium", "Unp", "105", "-", "-", "-", "-"};
+        QTest::newRow("106 shows a dash")
+            << "Command65" << QStringList{"-", "Unnilhexium", "Unnilhexium", "Unh", "106", "-", "-", "-", "-"};
+        QTest::newRow("cobalt keeps its space") << "Command20"
+                                                << QStringList{qs(ElementCatalogue::records()[26].description),
+                                                               "Kobalt", "Cobaltum", "Co", "27", "2, 3 ", "1495",
+                                                               "2870", "1735"};
+    }
+    void specialElements()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, texts);
+        click("Command9"); // fluorine first, the longest description
+        click(button);
+        QCOMPARE(shown(), texts);
+    }
+
+    void sameButtonTwiceAndBackAndForth()
+    {
+        click("Command3");
+        click("Command3");
+        QCOMPARE(shown(), sodium());
+        click("Command82"); // fluorine, long texts
+        click("Command3");
+        QCOMPARE(shown(), sodium());
+    }
+
+    void passiveControlsChangeNothing()
+    {
+        click("Command3");
+        for (const char* name : {"Label1", "Label17", "Label27", "Label18", "Shape3", "Shape8"})
+            QTest::mouseClick(control(name), Qt::LeftButton);
+        QTest::mouseClick(m_form->clientArea(), Qt::LeftButton, {}, QPoint(700, 380));
+        QCOMPARE(shown(), sodium());
+        QCOMPARE(QApplication::focusWidget(), control("Command3"));
+    }
+
+    void failedWriteStopsTheHandler_data()
+    {
+        QTest::addColumn<int>("failing");
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("%s", qPrintable(kTargets[i])) << i;
+    }
+    void failedWriteStopsTheHandler()
+    {
+        QFETCH(int, failing);
+        click("Command1"); // hydrogen on show before
+        const QStringList before = shown();
+        QList<platform::RuntimeError> reported;
+        platform::setErrorReport([&](const platform::RuntimeError& e) { reported << e; });
+        platform::setWriteFault([&](const QWidget& w) { return w.objectName() != kTargets[failing]; });
+        click("Command3");
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.first().target, kTargets[failing]);
+        QVERIFY(platform::describe(reported.first()).contains(kTargets[failing]));
+        // The writes before the failing one hold sodium; it and those after keep hydrogen.
+        const QStringList now = shown();
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(now[i], i < failing ? sodium()[i] : before[i]);
+        // The program goes on working once writes succeed again.
+        platform::setWriteFault({});
+        click("Command3");
+        QCOMPARE(shown(), sodium());
+        QCOMPARE(reported.size(), 1);
+    }
+
+    void screenReaderHearsElementsAndValues()
+    {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(control("Command3"));
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Sodík, Na"));
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Alkalické kovy"));
+        QAccessibleInterface* value = QAccessible::queryAccessibleInterface(control("Label6"));
+        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání"));
+        click("Command3");
+        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání: 97,81"));
+        QCOMPARE(control<TextLabel>("Label6")->text(), QStringLiteral("97,81")); // the visible text is unchanged
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
