@@ -1,10 +1,15 @@
-// Start-up and the end of the run.
+// Start-up, the secondary windows' lifetime and the end of the run.
 #include "shell.h"
 
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "main_menu.h"
 
 #include <QApplication>
+#include <QEvent>
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -12,8 +17,8 @@ namespace {
 
 void exitProcess()
 {
-    // No window is asked whether it may close and nothing runs after the request.
-    std::fflush(stdout);
+    // No window is asked whether it may close and no code of the program runs after this.
+    std::fflush(nullptr);
     std::_Exit(0);
 }
 
@@ -23,18 +28,72 @@ Shell::EndRun& endRunAction()
     return action;
 }
 
+// Closing the main window ends the run with it, so no secondary window outlives it.
+class MainWindowClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted())
+            QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+template <typename Window> std::unique_ptr<Window>& holder(std::unique_ptr<Form2>& f2, std::unique_ptr<Form3>& f3)
+{
+    if constexpr (std::is_same_v<Window, Form2>)
+        return f2;
+    else
+        return f3;
+}
+
 } // namespace
 
 Shell::Shell()
     : m_form1(std::make_unique<Form1>())
 {
+    buildMainMenu(m_form1->menuBar(), {[this] { mnuOprogramuItem_Click(); }, [this] { mnuAutorItem_Click(); },
+                                       [this] { mnuKonecItem_Click(); }});
+    m_form1->installEventFilter(new MainWindowClose(m_form1.get()));
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    m_form3.reset();
+    m_form2.reset();
+}
 
 Form1& Shell::form1()
 {
     return *m_form1;
+}
+
+template <typename Window> void Shell::showSecondaryWindow()
+{
+    std::unique_ptr<Window>& instance = holder<Window>(m_form2, m_form3);
+    if (!instance)
+        instance = std::make_unique<Window>();
+    instance->setVisible(true);
+}
+
+template void Shell::showSecondaryWindow<Form2>();
+template void Shell::showSecondaryWindow<Form3>();
+
+void Shell::mnuOprogramuItem_Click()
+{
+    showSecondaryWindow<Form2>();
+}
+
+void Shell::mnuAutorItem_Click()
+{
+    showSecondaryWindow<Form3>();
+}
+
+void Shell::mnuKonecItem_Click()
+{
+    endRun();
 }
 
 Shell::EndRun Shell::setEndRun(EndRun endRun)

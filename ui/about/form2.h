@@ -1,0 +1,10 @@
+// The About window: a fixed paragraph about the program and the author's name.
+#pragma once
+
+#include <QWidget>
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+};

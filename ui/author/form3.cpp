@@ -1,0 +1,30 @@
+// The Author window, built from its design; it has no behaviour of its own.
+#include "form3.h"
+
+#include "picture.h"
+#include "appearance.h"
+#include "twips.h"
+#include "window_kind.h"
+
+namespace {
+constexpr int kClientWidth = 7320;
+constexpr int kClientHeight = 2955;
+// 30 twips wider and 60 taller than the client area: the picture's last two columns and four rows are cut off.
+constexpr platform::TwipsRect kImage1{0, 0, 7350, 3015};
+constexpr char kPicture[] = ":/lumivar/author.bmp";
+} // namespace
+
+Form3::Form3(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Autor"));
+    // The background is the button face; the picture covers all of it.
+    platform::makeFixedWindow(this, this,
+                              QSize(platform::twipsToPixels(kClientWidth), platform::twipsToPixels(kClientHeight)),
+                              platform::classicPalette().color(QPalette::Button), true);
+    auto* image = new platform::Picture(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(platform::toPixels(kImage1));
+    image->setImage(QImage(QString::fromLatin1(kPicture)));
+}

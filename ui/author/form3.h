@@ -1,0 +1,10 @@
+// The Author window: one fixed picture about the program's author.
+#pragma once
+
+#include <QWidget>
+
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(QWidget* parent = nullptr);
+};

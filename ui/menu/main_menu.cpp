@@ -1,0 +1,35 @@
+// The menu is built once from its design and never changes afterwards.
+#include "main_menu.h"
+
+#include "menu_design.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QString qs(std::u16string_view t)
+{
+    return QString::fromUtf16(t.data(), t.size());
+}
+} // namespace
+
+void buildMainMenu(QMenuBar* bar, MenuHandlers handlers)
+{
+    QMenu* top = bar->addMenu(qs(menu::kTopCaption));
+    top->setObjectName(QString::fromLatin1(menu::kTopName));
+    top->menuAction()->setObjectName(QString::fromLatin1(menu::kTopName));
+    const std::array<std::function<void()>, 3> clicks{handlers.mnuOprogramuItem_Click, handlers.mnuAutorItem_Click,
+                                                       handlers.mnuKonecItem_Click};
+    for (std::size_t i = 0; i < menu::kEntries.size(); ++i) {
+        const menu::EntryDesign& entry = menu::kEntries[i];
+        QAction* action = top->addAction(qs(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcut(QKeySequence(entry.shortcut));
+        // The shortcuts act while the main window is the active window.
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, action, [click = clicks[i]] {
+            if (click)
+                click();
+        });
+    }
+}
