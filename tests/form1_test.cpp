@@ -85,6 +85,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(m_form->clientArea()->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     void holdsExactlyTheDesignedControls()

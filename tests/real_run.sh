@@ -1,0 +1,132 @@
+#!/bin/sh
+# The real executable on a real X server with a window manager: the window is fixed, arguments change
+# nothing, the keyboard opens the secondary windows, Ctrl+K ends the run, closing the main window ends it
+# too, and without a display the program says why instead of aborting.
+set -u
+bin=${1:?usage: real_run.sh path/to/lumivar}
+work=$(mktemp -d)
+failures=0
+pids=""
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+cleanup() { for p in $pids; do kill "$p" 2>/dev/null; done; rm -rf "$work"; }
+trap cleanup EXIT
+
+# Without a display: one line, a non-zero status, no abort.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" -ne 0 ] && [ "$status" -lt 128 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "displej" "$work/err"; then
+    ok "no display: status $status, $(cat "$work/err")"
+else
+    fail "no display: status $status, stderr: $(cat "$work/err")"
+fi
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$bin" >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" -ne 0 ] && [ "$status" -lt 128 ] && grep -q "displej" "$work/err"; then
+    ok "unreachable display: status $status"
+else
+    fail "unreachable display: status $status, stderr: $(cat "$work/err")"
+fi
+
+display=":$((200 + $$ % 500))"
+Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
+pids="$pids $!"
+export DISPLAY="$display"
+unset QT_QPA_PLATFORM
+for _ in 1 2 3 4 5 6 7 8 9 10; do xdpyinfo >/dev/null 2>&1 && break; sleep 0.3; done
+dbus-run-session xfwm4 --compositor=off >/dev/null 2>&1 &
+pids="$pids $!"
+sleep 1.5
+
+# Starts the program with the given arguments as a child of this shell; sets pid and win.
+start() {
+    "$bin" "$@" >/dev/null 2>&1 &
+    pid=$!
+    pids="$pids $pid"
+    win=$(timeout 10 xdotool search --sync --all --pid "$pid" --name '^Lumivar$' | head -1)
+}
+client_shot() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    sleep 0.4
+    import -window "$1" "$2"
+}
+
+start
+plain_pid=$pid plain_win=$win
+[ -n "$plain_win" ] || fail "no main window mapped"
+geometry=$(xwininfo -id "$plain_win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
+width=${geometry%x*}
+height=${geometry#*x}
+[ "$width" -eq 855 ] && [ "$height" -gt 525 ] && ok "window ${geometry}: 855 wide, menu bar above 525" ||
+    fail "window is $geometry"
+xdotool windowsize "$plain_win" 1100 800
+sleep 0.5
+after=$(xwininfo -id "$plain_win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
+[ "$after" = "$geometry" ] && ok "not resizable" || fail "resized to $after"
+xprop -id "$plain_win" WM_NORMAL_HINTS | grep -q "program specified minimum size: 855 by $height" &&
+    xprop -id "$plain_win" WM_NORMAL_HINTS | grep -q "program specified maximum size: 855 by $height" &&
+    ok "minimum and maximum size are the window's own" || fail "size hints: $(xprop -id "$plain_win" WM_NORMAL_HINTS)"
+client_shot "$plain_win" "$work/plain.png"
+
+for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offscreen x.txt" "-qwindowtitle X ü"; do
+    start $args
+    if [ -z "$win" ]; then
+        fail "with arguments '$args': no window titled Lumivar"
+        continue
+    fi
+    client_shot "$win" "$work/args.png"
+    diff=$(compare -metric AE "$work/plain.png" "$work/args.png" null: 2>&1)
+    sleep 0.5
+    if kill -0 "$pid" 2>/dev/null && [ "$diff" = "0" ]; then
+        ok "arguments '$args' change nothing"
+    else
+        fail "arguments '$args': $diff pixels differ or the program stopped"
+    fi
+    kill "$pid" 2>/dev/null
+done
+
+# The keyboard: Ctrl+O and Ctrl+A open one window each, Ctrl+K ends the run at once with status 0.
+xdotool windowactivate --sync "$plain_win"
+xdotool key ctrl+o
+sleep 0.5
+xdotool windowactivate --sync "$plain_win"
+xdotool key ctrl+o ctrl+a
+sleep 0.8
+windows=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '.' | wc -l)
+about=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '^O programu$' | wc -l)
+author=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '^Autor$' | wc -l)
+[ "$about" -eq 1 ] && [ "$author" -eq 1 ] && ok "one About and one Author window ($windows visible in all)" ||
+    fail "About windows: $about, Author windows: $author"
+xdotool windowactivate --sync "$plain_win"
+xdotool key ctrl+k
+ended=""
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 "$plain_pid" 2>/dev/null || { ended=yes; break; }
+    sleep 0.2
+done
+if [ -n "$ended" ]; then
+    wait "$plain_pid"
+    status=$?
+    left=$(xdotool search --all --pid "$plain_pid" --name '.' 2>/dev/null | wc -l)
+    [ "$status" -eq 0 ] && [ "$left" -eq 0 ] && ok "Ctrl+K ended the run with status 0, no window left" ||
+        fail "Ctrl+K: status $status, $left windows left"
+else
+    fail "Ctrl+K did not end the run"
+fi
+
+# Closing the main window from the window manager ends the run even with the About window open.
+start
+xdotool windowactivate --sync "$win"
+xdotool key ctrl+o
+sleep 0.5
+xdotool windowactivate --sync "$win"
+xdotool key alt+F4
+ended=""
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
+    sleep 0.2
+done
+[ -n "$ended" ] && ok "closing the main window ended the run" || fail "the run went on after the main window closed"
+
+[ "$failures" -eq 0 ] && echo "real run: all checks passed" || echo "real run: $failures checks failed"
+exit "$failures"

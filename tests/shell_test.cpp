@@ -1,0 +1,204 @@
+// The shell and the menu as a user drives them: the secondary windows' lifetime, the shortcuts and the
+// end of the run, with the About and Author windows as their designs give them.
+#include "face_button.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "picture.h"
+#include "shell.h"
+#include "text_label.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> m_shell;
+    int m_endRuns = 0;
+
+    Form1& main() { return m_shell->form1(); }
+    QList<QAction*> entries() { return main().menuBar()->findChild<QMenu*>("mnuTabulaItem")->actions(); }
+    int visibleWindows(const char* name)
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String(name) && w->isVisible();
+        return n;
+    }
+    void activateMain()
+    {
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+    }
+    QStringList labelTexts(QWidget* w)
+    {
+        QStringList texts;
+        for (auto* l : w->findChildren<platform::TextLabel*>())
+            texts << l->objectName() + "=" + l->text();
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        m_endRuns = 0;
+        Shell::setEndRun([this] { ++m_endRuns; });
+        m_shell = std::make_unique<Shell>();
+        main().show();
+        activateMain();
+    }
+    void cleanup()
+    {
+        m_shell.reset();
+        Shell::setEndRun({});
+    }
+
+    void menuIsAsDesigned()
+    {
+        QMenu* top = main().menuBar()->findChild<QMenu*>("mnuTabulaItem");
+        QVERIFY(top);
+        QCOMPARE(main().menuBar()->actions().size(), 1);
+        QCOMPARE(top->title(), QStringLiteral("Lumivar"));
+        const QList<QAction*> items = entries();
+        QCOMPARE(items.size(), 3);
+        const QStringList names{"mnuOprogramuItem", "mnuAutorItem", "mnuKonecItem"};
+        const QStringList captions{"O programu", "Autor", "Konec        "};
+        const QList<QKeySequence> keys{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+K")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(items[i]->objectName(), names[i]);
+            QCOMPARE(items[i]->text(), captions[i]);
+            QCOMPARE(items[i]->shortcut(), keys[i]);
+            QVERIFY(items[i]->isEnabled() && items[i]->isVisible() && !items[i]->isCheckable());
+            QVERIFY(!items[i]->isSeparator());
+        }
+        QCOMPARE(captions[2].size(), 13);
+    }
+
+    void noSecondaryWindowAtStart()
+    {
+        QVERIFY(!m_shell->form2Holder());
+        QVERIFY(!m_shell->form3Holder());
+        QCOMPARE(visibleWindows("Form2") + visibleWindows("Form3"), 0);
+    }
+
+    void commandsAndShortcutsAct_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("key"); // 0: choose the entry instead of pressing its shortcut
+        QTest::addColumn<int>("about");
+        QTest::addColumn<int>("author");
+        QTest::addColumn<int>("endRuns");
+        QTest::newRow("O programu") << 0 << 0 << 1 << 0 << 0;
+        QTest::newRow("Ctrl+O") << 0 << int(Qt::Key_O) << 1 << 0 << 0;
+        QTest::newRow("Autor") << 1 << 0 << 0 << 1 << 0;
+        QTest::newRow("Ctrl+A") << 1 << int(Qt::Key_A) << 0 << 1 << 0;
+        QTest::newRow("Konec") << 2 << 0 << 0 << 0 << 1;
+        QTest::newRow("Ctrl+K") << 2 << int(Qt::Key_K) << 0 << 0 << 1;
+    }
+    void commandsAndShortcutsAct()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, key);
+        QFETCH(int, about);
+        QFETCH(int, author);
+        QFETCH(int, endRuns);
+        for (int i = 0; i < 2; ++i) { // a second time changes nothing: one instance each
+            if (key)
+                QTest::keyClick(&main(), Qt::Key(key), Qt::ControlModifier);
+            else
+                entries()[entry]->trigger();
+            QCOMPARE(visibleWindows("Form2"), about);
+            QCOMPARE(visibleWindows("Form3"), author);
+            QCOMPARE(m_endRuns, endRuns * (i + 1));
+            activateMain();
+        }
+    }
+
+    void closedWindowComesBackTheSame()
+    {
+        entries()[0]->trigger();
+        Form2* about = m_shell->form2Holder();
+        const QStringList texts = labelTexts(about);
+        const QSize size = about->size();
+        about->close();
+        QCOMPARE(visibleWindows("Form2"), 0);
+        entries()[0]->trigger();
+        QCOMPARE(m_shell->form2Holder(), about);
+        QCOMPARE(visibleWindows("Form2"), 1);
+        QCOMPARE(labelTexts(about), texts);
+        QCOMPARE(about->size(), size);
+    }
+
+    void elementsWorkBesideBothWindows()
+    {
+        entries()[0]->trigger();
+        entries()[1]->trigger();
+        activateMain();
+        QTest::mouseClick(main().clientArea()->findChild<QWidget*>("Command3"), Qt::LeftButton);
+        QCOMPARE(main().clientArea()->findChild<platform::TextLabel*>("Label1")->text(), QStringLiteral("Sodík"));
+        QCOMPARE(visibleWindows("Form2") + visibleWindows("Form3"), 2);
+    }
+
+    void openingAndClosingTheMenuChangesNothing()
+    {
+        QMenu* top = main().menuBar()->findChild<QMenu*>("mnuTabulaItem");
+        top->popup(QPoint(0, 0));
+        QTRY_VERIFY(top->isVisible());
+        QTest::keyClick(top, Qt::Key_Escape);
+        QTRY_VERIFY(!top->isVisible());
+        QCOMPARE(visibleWindows("Form2") + visibleWindows("Form3"), 0);
+        QCOMPARE(m_endRuns, 0);
+        QCOMPARE(entries().size(), 3);
+    }
+
+    void aboutWindowAsDesigned()
+    {
+        entries()[0]->trigger();
+        Form2* about = m_shell->form2Holder();
+        QCOMPARE(about->windowTitle(), QStringLiteral("O programu"));
+        QCOMPARE(about->size(), QSize(434, 113));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(about->windowFlags() & Qt::Tool);
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(about->palette().color(QPalette::Window), QColor(0xFFFFC0));
+        auto* label1 = about->findChild<platform::TextLabel*>("Label1");
+        auto* label2 = about->findChild<platform::TextLabel*>("Label2");
+        QCOMPARE(label1->geometry(), QRect(16, 8, 401, 89));
+        QCOMPARE(label2->geometry(), QRect(328, 96, 81, 25)); // reaches past the client area's bottom
+        QCOMPARE(label1->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label1->font().pixelSize(), 11);
+        QCOMPARE(label2->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(label2->font().pixelSize(), 13);
+        QVERIFY(!label1->autoFillBackground() && !label2->autoFillBackground());
+        QCOMPARE(label2->text(), QStringLiteral("Krastovic"));
+        QVERIFY(label1->text().startsWith(QStringLiteral("Druhá verze programu, stejně jako první")));
+        QVERIFY(label1->text().contains(QStringLiteral("rozdílné ůdaje v rozšířených údajích a zakladních údajích.To je")));
+        QVERIFY(label1->text().endsWith(QStringLiteral("z které sem data čerpal.")));
+        QVERIFY(label1->wrappedLines().size() > 3); // wrapped within its width, not one long line
+        QVERIFY(label1->wrappedLines().size() * label1->fontMetrics().height() <= label1->height());
+    }
+
+    void authorWindowShowsThePictureUnscaled()
+    {
+        entries()[1]->trigger();
+        Form3* author = m_shell->form3Holder();
+        QCOMPARE(author->windowTitle(), QStringLiteral("Autor"));
+        QCOMPARE(author->size(), QSize(488, 197));
+        auto* image = author->findChild<platform::Picture*>("Image1");
+        QCOMPARE(image->geometry(), QRect(0, 0, 490, 201));
+        QCOMPARE(image->image().size(), QSize(490, 201));
+        const QImage shown = author->grab().toImage();
+        QCOMPARE(shown.size() / shown.devicePixelRatio(), QSize(488, 197));
+        for (const QPoint p : {QPoint(0, 0), QPoint(487, 196), QPoint(100, 100)})
+            QCOMPARE(shown.pixelColor(p), image->image().pixelColor(p));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
