@@ -45,7 +45,11 @@ void FaceButton::paintEvent(QPaintEvent*)
     const int shift = sunken ? 1 : 0;
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
+    // Centred by hand: the single-line caption needs none of the general text layout.
+    const QFontMetrics metrics = fontMetrics();
+    const int x = (width() - metrics.horizontalAdvance(text())) / 2 + shift;
+    const int y = (height() - metrics.height()) / 2 + metrics.ascent() + shift;
+    painter.drawText(x, y, text());
 
     if (hasFocus()) {
         // The classic dotted focus rectangle, inside the edge.

@@ -40,10 +40,12 @@ QRect TextLabel::textArea() const
 QStringList TextLabel::wrapAtSpaces(const QString& text, const QFontMetrics& metrics, int width)
 {
     // Greedy: a line takes words while they fit; a break swallows the spaces at it. A word wider
-    // than the whole line stands alone and is clipped at the right edge.
+    // than the whole line stands alone and is clipped at the right edge. Widths are summed piece by
+    // piece, so a long text is measured once rather than once per word.
     QStringList lines;
     qsizetype lineStart = 0;
     qsizetype lineEnd = 0; // end of the last word that fits on the current line
+    int lineWidth = 0;     // width of text[lineStart, lineEnd)
     qsizetype pos = 0;
     const qsizetype n = text.size();
     while (pos < n) {
@@ -57,10 +59,13 @@ QStringList TextLabel::wrapAtSpaces(const QString& text, const QFontMetrics& met
             lineEnd = n;
             break;
         }
-        const bool fits = metrics.horizontalAdvance(text.mid(lineStart, wordEnd - lineStart)) <= width;
-        if (!fits && lineEnd > lineStart) {
+        const int piece = metrics.horizontalAdvance(text.mid(lineEnd, wordEnd - lineEnd));
+        if (lineEnd > lineStart && lineWidth + piece > width) {
             lines << text.mid(lineStart, lineEnd - lineStart);
             lineStart = wordStart;
+            lineWidth = metrics.horizontalAdvance(text.mid(wordStart, wordEnd - wordStart));
+        } else {
+            lineWidth += piece;
         }
         lineEnd = wordEnd;
         pos = wordEnd;

@@ -4,10 +4,12 @@
 #include "element_catalogue.h"
 #include "face_button.h"
 #include "form1_design.h"
+#include "icon.h"
 #include "text_label.h"
 #include "window_kind.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 #include <algorithm>
 #include <string>
@@ -59,7 +61,7 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form1::kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/lumivar/lumivar.ico")));
+    setWindowIcon(QIcon(QPixmap::fromImage(platform::loadIcon(QStringLiteral(":/lumivar/lumivar.ico")))));
     m_client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(m_client);
     platform::makeFixedWindow(this, m_client,
