@@ -1,0 +1,100 @@
+// A long run in one process: selections cycling through every element button, mixed with opening and
+// closing the About and Author windows. Memory must stop growing after the first cycle, and the labels
+// must always show exactly the last element's texts. LUMIVAR_SELECTIONS sets the length (default 20 000).
+#include "element_catalogue.h"
+#include "face_button.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "shell.h"
+#include "text_label.h"
+#include "quiet_offscreen.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+QString qs(std::u16string_view t)
+{
+    return QString::fromUtf16(t.data(), t.size());
+}
+} // namespace
+
+class LongRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { quietOffscreenNotes(); }
+
+    void selectionsDoNotGrowMemory()
+    {
+        const int selections = qEnvironmentVariableIsSet("LUMIVAR_SELECTIONS")
+                                   ? qEnvironmentVariableIntValue("LUMIVAR_SELECTIONS")
+                                   : 20000;
+        Shell::setEndRun([] {});
+        Shell shell;
+        Form1& form = shell.form1();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        const auto records = ElementCatalogue::records();
+        QList<platform::FaceButton*> buttons;
+        for (const ElementRecord& r : records)
+            buttons << form.clientArea()->findChild<platform::FaceButton*>(
+                QString::fromLatin1(r.buttonName.data(), r.buttonName.size()));
+        const QStringList names{"Label17", "Label1", "Label2", "Label3", "Label4",
+                                "Label5",  "Label6", "Label7", "Label8"};
+        QList<platform::TextLabel*> labels;
+        for (const QString& n : names)
+            labels << form.clientArea()->findChild<platform::TextLabel*>(n);
+
+        long afterFirstCycle = 0;
+        for (int i = 0; i < selections; ++i) {
+            const std::size_t index = std::size_t(i) % records.size();
+            const ElementRecord& r = records[index];
+            if (i % 7 == 0)
+                QTest::mouseClick(buttons[qsizetype(index)], Qt::LeftButton);
+            else
+                buttons[qsizetype(index)]->click();
+            if (i % 53 == 0) { // the secondary windows come and go
+                shell.mnuOprogramuItem_Click();
+                shell.mnuAutorItem_Click();
+                QApplication::processEvents();
+                shell.form2Holder()->close();
+                shell.form3Holder()->close();
+            }
+            QApplication::processEvents();
+            const QStringList expected{qs(r.description),      qs(r.czechName),    qs(r.latinName),
+                                       qs(r.symbol),           QString::number(r.protonNumber),
+                                       qs(r.oxidationNumbers), qs(r.meltingPoint), qs(r.boilingPoint),
+                                       qs(r.discoveryYear)};
+            for (int k = 0; k < 9; ++k)
+                if (labels[k]->text() != expected[k])
+                    QFAIL(qPrintable(QStringLiteral("selection %1 (%2): %3 shows '%4'")
+                                         .arg(i)
+                                         .arg(qs(r.symbol), names[k], labels[k]->text())));
+            if (i == qsizetype(records.size()) - 1)
+                afterFirstCycle = peakKilobytes(); // warmed up: every text and both windows painted once
+        }
+        const long atEnd = peakKilobytes();
+        qInfo("selections %d: peak resident memory %ld kB after the warm-up, %ld kB at the end (%+ld kB)",
+              selections, afterFirstCycle, atEnd, atEnd - afterFirstCycle);
+#ifdef LUMIVAR_SANITIZE
+        // AddressSanitizer holds freed memory in quarantine, so resident memory says nothing here.
+        QSKIP("memory growth is measured in the build without sanitizers");
+#endif
+        QVERIFY2(atEnd - afterFirstCycle <= 1024, "peak resident memory grew by more than 1 MB");
+    }
+};
+
+QTEST_MAIN(LongRunTest)
+#include "long_run_test.moc"
