@@ -43,6 +43,8 @@ int main(int, char**)
 
     QApplication::setDesktopSettingsAware(false);
     QApplication app(argumentCount, arguments);
+    // Lets Wayland compositors and task bars match the windows to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumivar"));
     platform::applyClassicLook();
 
     Shell shell;

@@ -328,6 +328,25 @@ private slots:
         QCOMPARE(shown(), texts);
     }
 
+    void longDescriptionWrapsAtSpacesInsideTheBox()
+    {
+        click("Command82"); // fluorine, the longest text
+        TextLabel* box = control<TextLabel>("Label17");
+        const QString text = box->text();
+        QCOMPARE(text.size(), 1003);
+        const QStringList lines = box->wrappedLines();
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.join(u' '), text); // broken only at single spaces, nothing lost or added
+        const QFontMetrics metrics = box->fontMetrics();
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= box->textArea().width() || !line.contains(u' '),
+                     qPrintable(line));
+        QCOMPARE(box->geometry(), twips(360, 5760, 11055, 1935));
+        QVERIFY(box->findChildren<QWidget*>().isEmpty()); // no scroll bar or anything else inside
+        click("Command3");
+        QCOMPARE(box->text(), sodium().first());
+    }
+
     void sameButtonTwiceAndBackAndForth()
     {
         click("Command3");
@@ -386,6 +405,8 @@ private slots:
         QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Alkalické kovy"));
         QAccessibleInterface* value = QAccessible::queryAccessibleInterface(control("Label6"));
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání"));
+        // The new value reaches assistive technology through the label's accessible name, which Qt
+        // announces as a name change.
         click("Command3");
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání: 97,81"));
         QCOMPARE(control<TextLabel>("Label6")->text(), QStringLiteral("97,81")); // the visible text is unchanged
