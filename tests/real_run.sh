@@ -45,6 +45,13 @@ start() {
     pids="$pids $pid"
     win=$(timeout 10 xdotool search --sync --all --pid "$pid" --name '^Lumivar$' | head -1)
 }
+ended_within_2s() {
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    return 1
+}
 client_shot() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1
     sleep 0.4
@@ -99,12 +106,7 @@ author=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '^Autor$' 
     fail "About windows: $about, Author windows: $author"
 xdotool windowactivate --sync "$plain_win"
 xdotool key ctrl+k
-ended=""
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    kill -0 "$plain_pid" 2>/dev/null || { ended=yes; break; }
-    sleep 0.2
-done
-if [ -n "$ended" ]; then
+if ended_within_2s "$plain_pid"; then
     wait "$plain_pid"
     status=$?
     left=$(xdotool search --all --pid "$plain_pid" --name '.' 2>/dev/null | wc -l)
@@ -121,12 +123,7 @@ xdotool key ctrl+o
 sleep 0.5
 xdotool windowactivate --sync "$win"
 xdotool key alt+F4
-ended=""
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
-    sleep 0.2
-done
-[ -n "$ended" ] && ok "closing the main window ended the run" || fail "the run went on after the main window closed"
+ended_within_2s "$pid" && ok "closing the main window ended the run" || fail "the run went on after the main window closed"
 
 [ "$failures" -eq 0 ] && echo "real run: all checks passed" || echo "real run: $failures checks failed"
 exit "$failures"
