@@ -1,4 +1,5 @@
-// One measured start: "lumivar" builds the real main window, "bare" an empty window of the same size.
+// One measured start: "lumivar" builds the real main window, "bare" an empty window of the same size,
+// "text" the same window with one line of text.
 // Prints wall and CPU time from process start to the end of the first paint, peak memory, and (for
 // lumivar) the mean time of one element selection including the repaint of the nine labels.
 #include "appearance.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -98,6 +101,8 @@ private:
 int main(int argc, char** argv)
 {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    // "text": the bare window with one line of text, to show what drawing any text costs at all.
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     static char name[] = "startup_probe";
     static char* args[] = {name, nullptr};
     int count = 1;
@@ -106,9 +111,11 @@ int main(int argc, char** argv)
     QApplication app(count, args);
     double wall = 0, cpu = 0;
 
-    if (bare) {
+    if (bare || text) {
         QWidget window;
         window.setFixedSize(855, 543);
+        QLabel* line = text ? new QLabel(QStringLiteral("Lumivar"), &window) : nullptr;
+        Q_UNUSED(line);
         FirstPaint probe([&] {
             wall = secondsSinceProcessStart();
             cpu = cpuSeconds();
@@ -117,7 +124,8 @@ int main(int argc, char** argv)
         window.installEventFilter(&probe);
         window.show();
         app.exec();
-        std::printf("bare wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld\n", wall * 1e3, cpu * 1e3, peakKilobytes());
+        std::printf("%s wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld\n", bare ? "bare" : "text", wall * 1e3, cpu * 1e3,
+                    peakKilobytes());
         return 0;
     }
 
@@ -137,7 +145,8 @@ int main(int argc, char** argv)
 
     // Selections: a click, then the event loop paints the changed labels.
     QList<platform::FaceButton*> buttons = form.clientArea()->findChildren<platform::FaceButton*>();
-    constexpr int rounds = 20;
+    // LUMIVAR_PROBE_ROUNDS=0 leaves the start-up alone, for profiling it.
+    const int rounds = qEnvironmentVariableIsSet("LUMIVAR_PROBE_ROUNDS") ? qEnvironmentVariableIntValue("LUMIVAR_PROBE_ROUNDS") : 20;
     QElapsedTimer timer;
     timer.start();
     const QStringList targets{"Label17", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"};
@@ -152,8 +161,8 @@ int main(int argc, char** argv)
             QApplication::sendPostedEvents();
             QApplication::processEvents();
         }
-    const double selectionUs = double(timer.nsecsElapsed()) / 1e3 / double(rounds * buttons.size());
+    const double selectionUs = double(timer.nsecsElapsed()) / 1e3 / double(std::max(1, rounds) * buttons.size());
     std::printf("lumivar wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld selection_us=%.1f label_paints_per_selection=%.1f\n",
-                wall * 1e3, cpu * 1e3, peakAtPaint, selectionUs, double(paints) / double(rounds * buttons.size()));
+                wall * 1e3, cpu * 1e3, peakAtPaint, selectionUs, double(paints) / double(std::max(1, rounds) * buttons.size()));
     return 0;
 }

@@ -43,6 +43,11 @@ QStringList TextLabel::wrapAtSpaces(const QString& text, const QFontMetrics& met
     // than the whole line stands alone and is clipped at the right edge. Widths are summed piece by
     // piece, so a long text is measured once rather than once per word.
     QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    // Most labels hold one short line: one measurement settles it.
+    if (!text.contains(u' ') || metrics.horizontalAdvance(text) <= width)
+        return {text};
     qsizetype lineStart = 0;
     qsizetype lineEnd = 0; // end of the last word that fits on the current line
     int lineWidth = 0;     // width of text[lineStart, lineEnd)
