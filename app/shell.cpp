@@ -59,11 +59,7 @@ Shell::Shell()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Shell::~Shell()
-{
-    m_form3.reset();
-    m_form2.reset();
-}
+Shell::~Shell() = default;
 
 Form1& Shell::form1()
 {

@@ -96,6 +96,29 @@ private:
     int& m_paints;
 };
 
+struct FirstPaintTimes {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Shows the window and returns once its first paint has been handled. A loop of its own, not the
+// application's: quitting that would close the window.
+FirstPaintTimes showAndWaitForFirstPaint(QWidget& window)
+{
+    FirstPaintTimes times;
+    QEventLoop loop;
+    FirstPaint probe([&] {
+        times.wall = secondsSinceProcessStart();
+        times.cpu = cpuSeconds();
+        loop.quit();
+    });
+    window.installEventFilter(&probe);
+    window.show();
+    loop.exec();
+    window.removeEventFilter(&probe);
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,41 +129,25 @@ int main(int argc, char** argv)
     static char name[] = "startup_probe";
     static char* args[] = {name, nullptr};
     int count = 1;
-    if (!bare)
+    if (!bare && !text)
         QApplication::setDesktopSettingsAware(false); // as the program itself starts
     QApplication app(count, args);
-    double wall = 0, cpu = 0;
 
     if (bare || text) {
         QWidget window;
         window.setFixedSize(855, 543);
         QLabel* line = text ? new QLabel(QStringLiteral("Lumivar"), &window) : nullptr;
         Q_UNUSED(line);
-        FirstPaint probe([&] {
-            wall = secondsSinceProcessStart();
-            cpu = cpuSeconds();
-            app.quit();
-        });
-        window.installEventFilter(&probe);
-        window.show();
-        app.exec();
-        std::printf("%s wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld\n", bare ? "bare" : "text", wall * 1e3, cpu * 1e3,
-                    peakKilobytes());
+        const FirstPaintTimes times = showAndWaitForFirstPaint(window);
+        std::printf("%s wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld\n", bare ? "bare" : "text", times.wall * 1e3,
+                    times.cpu * 1e3, peakKilobytes());
         return 0;
     }
 
     platform::applyClassicLook();
-    QEventLoop firstPaint;
     Shell shell;
     Form1& form = shell.form1();
-    FirstPaint probe([&] {
-        wall = secondsSinceProcessStart();
-        cpu = cpuSeconds();
-        firstPaint.quit();
-    });
-    form.installEventFilter(&probe);
-    form.show();
-    firstPaint.exec(); // not the application's loop: quitting that would close the window
+    const FirstPaintTimes times = showAndWaitForFirstPaint(form);
     const long peakAtPaint = peakKilobytes();
 
     // Selections: a click, then the event loop paints the changed labels.
@@ -163,6 +170,6 @@ int main(int argc, char** argv)
         }
     const double selectionUs = double(timer.nsecsElapsed()) / 1e3 / double(std::max(1, rounds) * buttons.size());
     std::printf("lumivar wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld selection_us=%.1f label_paints_per_selection=%.1f\n",
-                wall * 1e3, cpu * 1e3, peakAtPaint, selectionUs, double(paints) / double(std::max(1, rounds) * buttons.size()));
+                times.wall * 1e3, times.cpu * 1e3, peakAtPaint, selectionUs, double(paints) / double(std::max(1, rounds) * buttons.size()));
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "design.h"
 
 #include "square.h"
+#include "text.h"
 #include "text_label.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ void buildLabels(QWidget* client, std::span<const LabelDesign> labels)
         }
         label->setPalette(palette);
         label->setBordered(d.border);
-        label->setText(QString::fromUtf16(d.text.data(), d.text.size()));
+        label->setText(toQString(d.text));
     }
 }
 

@@ -24,13 +24,6 @@ QSize FaceButton::sizeHint() const
     return size();
 }
 
-bool FaceButton::event(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        m_captionWidth = -1;
-    return QAbstractButton::event(event);
-}
-
 void FaceButton::keyPressEvent(QKeyEvent* event)
 {
     // Space is handled by QAbstractButton (press on key down, click on release); a push button
@@ -54,11 +47,7 @@ void FaceButton::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::ButtonText));
     // Centred by hand: the single-line caption needs none of the general text layout.
     const QFontMetrics metrics = fontMetrics();
-    if (m_captionWidth < 0 || m_measuredCaption != text()) {
-        m_measuredCaption = text();
-        m_captionWidth = metrics.horizontalAdvance(m_measuredCaption);
-    }
-    const int x = (width() - m_captionWidth) / 2 + shift;
+    const int x = (width() - metrics.horizontalAdvance(text())) / 2 + shift;
     const int y = (height() - metrics.height()) / 2 + metrics.ascent() + shift;
     painter.drawText(x, y, text());
 

@@ -21,18 +21,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
-
-protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor m_face;
     bool m_default = false;
-    // The caption's width, measured once per caption and font rather than on every paint.
-    int m_captionWidth = -1;
-    QString m_measuredCaption;
 };
 
 } // namespace platform

@@ -1,14 +1,18 @@
 // Frame flags and fixed size for the program's windows.
 #include "window_kind.h"
 
+#include "twips.h"
+
 #include <QLayout>
 #include <QPalette>
 #include <QWidget>
 
 namespace platform {
 
-void makeFixedWindow(QWidget* window, QWidget* client, QSize clientSize, const QColor& background, bool tool)
+void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
+                     const QColor& background, bool tool)
 {
+    const QSize clientSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint;
     window->setWindowFlags(flags);

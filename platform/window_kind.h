@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QSize>
 
 class QWidget;
 
@@ -10,6 +9,7 @@ namespace platform {
 
 // Gives the top-level window its frame flags, and fixes the client widget's size and background.
 // A tool window is a utility window of its owner; the main window keeps a task-bar entry.
-void makeFixedWindow(QWidget* window, QWidget* client, QSize clientSize, const QColor& background, bool tool);
+void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
+                     const QColor& background, bool tool);
 
 } // namespace platform

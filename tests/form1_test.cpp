@@ -4,6 +4,7 @@
 #include "face_button.h"
 #include "form1.h"
 #include "runtime.h"
+#include "shown_texts.h"
 #include "square.h"
 #include "text_label.h"
 
@@ -19,23 +20,17 @@ using platform::TextLabel;
 
 namespace {
 
-QString qs(std::u16string_view t)
-{
-    return QString::fromUtf16(t.data(), t.size());
-}
+using platform::toQString;
 
 QRect twips(int l, int t, int w, int h)
 {
     return QRect(l / 15, t / 15, w / 15, h / 15);
 }
 
-const QStringList kTargets{"Label17", "Label1", "Label2", "Label3", "Label4",
-                           "Label5",  "Label6", "Label7", "Label8"};
-
 QStringList sodium()
 {
     const ElementRecord& na = *ElementCatalogue::findByButton("Command3");
-    return {qs(na.description), "Sodík", "Natrium", "Na", "11", "1", "97,81", "882,9", "1807"};
+    return {toQString(na.description), "Sodík", "Natrium", "Na", "11", "1", "97,81", "882,9", "1807"};
 }
 
 } // namespace
@@ -49,13 +44,7 @@ class Form1Test : public QObject {
     {
         return m_form->clientArea()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const QString& name : kTargets)
-            texts << control<TextLabel>(name)->text();
-        return texts;
-    }
+    QStringList shown() const { return shownOn(m_form->clientArea()); }
     void click(const QString& button)
     {
         QTest::mouseClick(control(button), Qt::LeftButton);
@@ -251,7 +240,7 @@ private slots:
         for (const ElementRecord& r : ElementCatalogue::records()) {
             FaceButton* b = control<FaceButton>(QString::fromLatin1(r.buttonName.data(), r.buttonName.size()));
             QVERIFY(b);
-            QCOMPARE(b->text(), qs(r.symbol));
+            QCOMPARE(b->text(), toQString(r.symbol));
             const int top = (r.gridRow <= 7 ? 360 : 480) + 480 * (r.gridRow - 1);
             QCOMPARE(b->geometry(), twips(120 + 480 * (r.gridColumn - 1), top, 495, 495));
         }
@@ -315,7 +304,7 @@ private slots:
         QTest::newRow("106 shows a dash")
             << "Command65" << QStringList{"-", "Unnilhexium", "Unnilhexium", "Unh", "106", "-", "-", "-", "-"};
         QTest::newRow("cobalt keeps its space") << "Command20"
-                                                << QStringList{qs(ElementCatalogue::records()[26].description),
+                                                << QStringList{toQString(ElementCatalogue::records()[26].description),
                                                                "Kobalt", "Cobaltum", "Co", "27", "2, 3 ", "1495",
                                                                "2870", "1735"};
     }
@@ -371,7 +360,7 @@ private slots:
     {
         QTest::addColumn<int>("failing");
         for (int i = 0; i < 9; ++i)
-            QTest::addRow("%s", qPrintable(kTargets[i])) << i;
+            QTest::addRow("%s", qPrintable(kShownLabels[i])) << i;
     }
     void failedWriteStopsTheHandler()
     {
@@ -380,11 +369,11 @@ private slots:
         const QStringList before = shown();
         QList<platform::RuntimeError> reported;
         platform::setErrorReport([&](const platform::RuntimeError& e) { reported << e; });
-        platform::setWriteFault([&](const QWidget& w) { return w.objectName() != kTargets[failing]; });
+        platform::setWriteFault([&](const QWidget& w) { return w.objectName() != kShownLabels[failing]; });
         click("Command3");
         QCOMPARE(reported.size(), 1);
-        QCOMPARE(reported.first().target, kTargets[failing]);
-        QVERIFY(platform::describe(reported.first()).contains(kTargets[failing]));
+        QCOMPARE(reported.first().target, kShownLabels[failing]);
+        QVERIFY(platform::describe(reported.first()).contains(kShownLabels[failing]));
         // The writes before the failing one hold sodium; it and those after keep hydrogen.
         const QStringList now = shown();
         for (int i = 0; i < 9; ++i)

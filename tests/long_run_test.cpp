@@ -7,7 +7,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "shell.h"
-#include "text_label.h"
+#include "shown_texts.h"
 #include "quiet_offscreen.h"
 
 #include <QApplication>
@@ -23,10 +23,6 @@ long peakKilobytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-QString qs(std::u16string_view t)
-{
-    return QString::fromUtf16(t.data(), t.size());
 }
 } // namespace
 
@@ -51,12 +47,6 @@ private slots:
         for (const ElementRecord& r : records)
             buttons << form.clientArea()->findChild<platform::FaceButton*>(
                 QString::fromLatin1(r.buttonName.data(), r.buttonName.size()));
-        const QStringList names{"Label17", "Label1", "Label2", "Label3", "Label4",
-                                "Label5",  "Label6", "Label7", "Label8"};
-        QList<platform::TextLabel*> labels;
-        for (const QString& n : names)
-            labels << form.clientArea()->findChild<platform::TextLabel*>(n);
-
         long afterFirstCycle = 0;
         for (int i = 0; i < selections; ++i) {
             const std::size_t index = std::size_t(i) % records.size();
@@ -73,15 +63,13 @@ private slots:
                 shell.form3Holder()->close();
             }
             QApplication::processEvents();
-            const QStringList expected{qs(r.description),      qs(r.czechName),    qs(r.latinName),
-                                       qs(r.symbol),           QString::number(r.protonNumber),
-                                       qs(r.oxidationNumbers), qs(r.meltingPoint), qs(r.boilingPoint),
-                                       qs(r.discoveryYear)};
+            const QStringList shown = shownOn(form.clientArea());
+            const QStringList expected = shownTexts(r);
             for (int k = 0; k < 9; ++k)
-                if (labels[k]->text() != expected[k])
+                if (shown[k] != expected[k])
                     QFAIL(qPrintable(QStringLiteral("selection %1 (%2): %3 shows '%4'")
                                          .arg(i)
-                                         .arg(qs(r.symbol), names[k], labels[k]->text())));
+                                         .arg(expected[3], kShownLabels[k], shown[k])));
             if (i == qsizetype(records.size()) - 1)
                 afterFirstCycle = peakKilobytes(); // warmed up: every text and both windows painted once
         }

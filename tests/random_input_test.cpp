@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "shell.h"
+#include "shown_texts.h"
 #include "square.h"
 #include "text_label.h"
 #include "quiet_offscreen.h"
@@ -18,11 +19,6 @@
 #include <random>
 
 namespace {
-
-QString qs(std::u16string_view t)
-{
-    return QString::fromUtf16(t.data(), t.size());
-}
 
 struct ControlState {
     QString name;
@@ -57,7 +53,6 @@ QList<ControlState> snapshot(QWidget* client)
 class RandomInputTest : public QObject {
     Q_OBJECT
 
-    QStringList m_names{"Label17", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"};
     QList<QStringList> m_elementTexts;
 
     QString invariantBroken(Shell& shell, const QList<ControlState>& design)
@@ -65,9 +60,7 @@ class RandomInputTest : public QObject {
         QWidget* client = shell.form1().clientArea();
         if (snapshot(client) != design)
             return QStringLiteral("a control of the main window changed its place, colours, font or text");
-        QStringList shown;
-        for (const QString& n : m_names)
-            shown << client->findChild<platform::TextLabel*>(n)->text();
+        const QStringList shown = shownOn(client);
         if (shown != QStringList(9, QString()) && !m_elementTexts.contains(shown))
             return QStringLiteral("the labels show no single element: ") + shown.mid(1).join(u'|');
         int about = 0, author = 0;
@@ -87,9 +80,7 @@ private slots:
     {
         quietOffscreenNotes();
         for (const ElementRecord& r : ElementCatalogue::records())
-            m_elementTexts << QStringList{qs(r.description), qs(r.czechName), qs(r.latinName), qs(r.symbol),
-                                          QString::number(r.protonNumber), qs(r.oxidationNumbers),
-                                          qs(r.meltingPoint), qs(r.boilingPoint), qs(r.discoveryYear)};
+            m_elementTexts << shownTexts(r);
     }
 
     void invariantsHold_data()

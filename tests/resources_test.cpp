@@ -1,4 +1,6 @@
 // The pictures built into the program: the Author bitmap with its exact layout, and the window icon.
+#include "icon.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -93,6 +95,40 @@ private slots:
         QCOMPARE(picture.size(), QSize(32, 32));
         QVERIFY(picture.pixelColor(0, 0) == QColor(Qt::white));
         QVERIFY(picture.allGray() == false); // the purple ball
+    }
+
+    // The program reads its icon with its own decoder; it must agree with Qt's reader pixel for pixel
+    // and refuse damaged files instead of reading past their end.
+    void iconDecoder_data()
+    {
+        QFile file(QStringLiteral(":/lumivar/lumivar.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        const int image = int(qFromLittleEndian<quint32>(ico.constData() + 18));
+        const auto patched = [&](int offset, quint32 value) {
+            QByteArray copy = ico;
+            qToLittleEndian(value, copy.data() + offset);
+            return copy;
+        };
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("the program's icon") << ico << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("header only") << ico.left(22) << false;
+        QTest::newRow("pixels cut short") << ico.left(ico.size() - 10) << false;
+        QTest::newRow("not an icon") << patched(2, 2) << false;
+        QTest::newRow("image offset past the end") << patched(18, quint32(ico.size())) << false;
+        QTest::newRow("compressed image") << patched(image + 16, 1) << false;
+        QTest::newRow("palette smaller than the indexes") << patched(image + 32, 2) << false;
+    }
+    void iconDecoder()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodes);
+        const QImage decoded = platform::decodeIcon(bytes);
+        QCOMPARE(!decoded.isNull(), decodes);
+        if (decodes)
+            QCOMPARE(decoded, QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -35,8 +35,6 @@ Form2::Form2(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O programu"));
-    platform::makeFixedWindow(this, this,
-                              QSize(platform::twipsToPixels(kClientWidth), platform::twipsToPixels(kClientHeight)),
-                              QColor::fromRgb(kBackground), true);
+    platform::makeFixedWindow(this, this, kClientWidth, kClientHeight, QColor::fromRgb(kBackground), true);
     platform::buildLabels(this, kLabels);
 }

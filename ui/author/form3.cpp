@@ -20,8 +20,7 @@ Form3::Form3(QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Autor"));
     // The background is the button face; the picture covers all of it.
-    platform::makeFixedWindow(this, this,
-                              QSize(platform::twipsToPixels(kClientWidth), platform::twipsToPixels(kClientHeight)),
+    platform::makeFixedWindow(this, this, kClientWidth, kClientHeight,
                               platform::classicPalette().color(QPalette::Button), true);
     auto* image = new platform::Picture(this);
     image->setObjectName(QStringLiteral("Image1"));

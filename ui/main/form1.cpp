@@ -5,6 +5,7 @@
 #include "face_button.h"
 #include "form1_design.h"
 #include "icon.h"
+#include "text.h"
 #include "text_label.h"
 #include "window_kind.h"
 
@@ -16,10 +17,7 @@
 
 namespace {
 
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), text.size());
-}
+using platform::toQString;
 
 const form1::CategoryDesign& categoryDesign(ElementCategory category)
 {
@@ -32,23 +30,23 @@ QString fieldText(const ElementRecord& r, form1::Field field)
     using F = form1::Field;
     switch (field) {
     case F::Description:
-        return qs(r.description);
+        return toQString(r.description);
     case F::CzechName:
-        return qs(r.czechName);
+        return toQString(r.czechName);
     case F::LatinName:
-        return qs(r.latinName);
+        return toQString(r.latinName);
     case F::Symbol:
-        return qs(r.symbol);
+        return toQString(r.symbol);
     case F::ProtonNumber:
         return QString::number(r.protonNumber);
     case F::Oxidation:
-        return qs(r.oxidationNumbers);
+        return toQString(r.oxidationNumbers);
     case F::Melting:
-        return qs(r.meltingPoint);
+        return toQString(r.meltingPoint);
     case F::Boiling:
-        return qs(r.boilingPoint);
+        return toQString(r.boilingPoint);
     case F::Year:
-        return qs(r.discoveryYear);
+        return toQString(r.discoveryYear);
     }
     return {};
 }
@@ -60,13 +58,11 @@ Form1::Form1(QWidget* parent)
     , m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(qs(form1::kCaption));
+    setWindowTitle(toQString(form1::kCaption));
     setWindowIcon(QIcon(QPixmap::fromImage(platform::loadIcon(QStringLiteral(":/lumivar/lumivar.ico")))));
     m_client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(m_client);
-    platform::makeFixedWindow(this, m_client,
-                              QSize(platform::twipsToPixels(form1::kClientWidth),
-                                    platform::twipsToPixels(form1::kClientHeight)),
+    platform::makeFixedWindow(this, m_client, form1::kClientWidth, form1::kClientHeight,
                               QColor::fromRgb(form1::kBackground), false);
     m_client->setFont(platform::font(platform::kDefaultFont));
 
@@ -98,12 +94,12 @@ void Form1::buildElementButtons()
         const QString name = QString::fromLatin1(r->buttonName.data(), r->buttonName.size());
         const form1::CategoryDesign& category = categoryDesign(r->category);
         button->setObjectName(name);
-        button->setText(qs(r->symbol));
+        button->setText(toQString(r->symbol));
         button->setFont(r->symbol.size() == 3 ? small : regular);
         button->setGeometry(platform::toPixels(form1::buttonRect(r->gridRow, r->gridColumn)));
         button->setFaceColour(QColor::fromRgb(category.colour));
-        button->setAccessibleName(qs(r->czechName) + QStringLiteral(", ") + qs(r->symbol));
-        button->setAccessibleDescription(qs(category.spokenName));
+        button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
+        button->setAccessibleDescription(toQString(category.spokenName));
         // Bromine is the window's default button (Enter); with every button focusable it changes nothing visible.
         button->setDefault(r->buttonName == "Command70");
         platform::bindClick(button, [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });

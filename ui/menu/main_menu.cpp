@@ -2,27 +2,21 @@
 #include "main_menu.h"
 
 #include "menu_design.h"
+#include "text.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-QString qs(std::u16string_view t)
-{
-    return QString::fromUtf16(t.data(), t.size());
-}
-} // namespace
-
 void buildMainMenu(QMenuBar* bar, MenuHandlers handlers)
 {
-    QMenu* top = bar->addMenu(qs(menu::kTopCaption));
+    QMenu* top = bar->addMenu(platform::toQString(menu::kTopCaption));
     top->setObjectName(QString::fromLatin1(menu::kTopName));
     top->menuAction()->setObjectName(QString::fromLatin1(menu::kTopName));
     const std::array<std::function<void()>, 3> clicks{handlers.mnuOprogramuItem_Click, handlers.mnuAutorItem_Click,
                                                        handlers.mnuKonecItem_Click};
     for (std::size_t i = 0; i < menu::kEntries.size(); ++i) {
         const menu::EntryDesign& entry = menu::kEntries[i];
-        QAction* action = top->addAction(qs(entry.caption));
+        QAction* action = top->addAction(platform::toQString(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setShortcut(QKeySequence(entry.shortcut));
         // The shortcuts act while the main window is the active window.
