@@ -3,6 +3,7 @@
 # nothing, the keyboard opens the secondary windows, Ctrl+K ends the run, closing the main window ends it
 # too, and without a display the program says why instead of aborting.
 set -u
+. "$(dirname "$0")/xwindows.sh"
 bin=${1:?usage: real_run.sh path/to/lumivar}
 work=$(mktemp -d)
 failures=0
@@ -43,7 +44,7 @@ start() {
     "$bin" "$@" >/dev/null 2>&1 &
     pid=$!
     pids="$pids $pid"
-    win=$(timeout 10 xdotool search --sync --all --pid "$pid" --name '^Lumivar$' | head -1)
+    win=$(find_window --pid "$pid" --name '^Lumivar$')
 }
 ended_within_2s() {
     for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -90,6 +91,7 @@ for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offsc
         fail "arguments '$args': $diff pixels differ or the program stopped"
     fi
     kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
 done
 
 # The keyboard: Ctrl+O and Ctrl+A open one window each, Ctrl+K ends the run at once with status 0.
@@ -99,9 +101,9 @@ sleep 0.5
 xdotool windowactivate --sync "$plain_win"
 xdotool key ctrl+o ctrl+a
 sleep 0.8
-windows=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '.' | wc -l)
-about=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '^O programu$' | wc -l)
-author=$(xdotool search --all --onlyvisible --pid "$plain_pid" --name '^Autor$' | wc -l)
+windows=$(count_windows --onlyvisible --pid "$plain_pid" --name '.')
+about=$(count_windows --onlyvisible --pid "$plain_pid" --name '^O programu$')
+author=$(count_windows --onlyvisible --pid "$plain_pid" --name '^Autor$')
 [ "$about" -eq 1 ] && [ "$author" -eq 1 ] && ok "one About and one Author window ($windows visible in all)" ||
     fail "About windows: $about, Author windows: $author"
 xdotool windowactivate --sync "$plain_win"
@@ -109,7 +111,7 @@ xdotool key ctrl+k
 if ended_within_2s "$plain_pid"; then
     wait "$plain_pid"
     status=$?
-    left=$(xdotool search --all --pid "$plain_pid" --name '.' 2>/dev/null | wc -l)
+    left=$(count_windows --pid "$plain_pid" --name '.')
     [ "$status" -eq 0 ] && [ "$left" -eq 0 ] && ok "Ctrl+K ended the run with status 0, no window left" ||
         fail "Ctrl+K: status $status, $left windows left"
 else

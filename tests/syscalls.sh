@@ -2,6 +2,7 @@
 # Records the system calls of a real run under Xvfb (start, a selection, both secondary windows, Ctrl+K)
 # and checks that the program writes no file and connects to nothing but the X display.
 set -u
+. "$(dirname "$0")/xwindows.sh"
 bin=${1:?usage: syscalls.sh path/to/lumivar}
 work=$(mktemp -d)
 runtime=$(mktemp -d)
@@ -23,7 +24,7 @@ strace -f -qq -e trace=open,openat,openat2,creat,truncate,ftruncate,rename,renam
 # (set LUMIVAR_TRACE_KEEP=file to keep the trace for reading)
 tracer=$!
 pids="$pids $tracer"
-win=$(timeout 20 xdotool search --sync --all --onlyvisible --name '^Lumivar$' | head -1)
+win=$(find_window --onlyvisible --name '^Lumivar$')
 xdotool windowactivate --sync "$win"
 xdotool mousemove --window "$win" 24 122 click 1
 xdotool key ctrl+o

@@ -1,0 +1,26 @@
+# Window lookups for the scripts that drive the program on a real X server; sourced, not run.
+# A single `xdotool search` walks every window and reads its properties; when some other client's window
+# disappears during the walk, Xlib reports BadWindow and xdotool exits. That means "look again", not
+# "no such window", so both helpers retry.
+
+# find_window SEARCH-ARGS...: prints the first matching window id, polling for up to 10 s.
+find_window() {
+    for _ in $(seq 50); do
+        found=$(xdotool search --all "$@" 2>/dev/null | head -1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# count_windows SEARCH-ARGS...: prints how many windows match; -1 if every attempt was cut short.
+count_windows() {
+    for _ in 1 2 3 4 5; do
+        listed=$(xdotool search --all "$@" 2>&1)
+        case $listed in
+            *"X Error"*) sleep 0.2 ;;
+            *) printf '%s\n' "$listed" | grep -c '^[0-9][0-9]*$'; return 0 ;;
+        esac
+    done
+    echo -1
+}
