@@ -36,11 +36,11 @@ EXCEPTIONS = {
     13: {"year": "reference gives 1825 (Oersted); the text gives Wöhler's pure metal of 1827"},
     14: {"year": "reference gives 1823; Berzelius published the isolation in 1824",
          "boil": "the reference's value is too low; the text gives today's 3 265 °C"},
+    23: {"year": "reference gives 1830 (Sefström); the text gives del Río's first finding of 1801"},
     24: {"melt": "the reference has the older 1 857 °C; the text gives today's 1 907 °C"},
     25: {"boil": "the reference has the older 1 962 °C; the text gives today's 2 061 °C"},
     26: {"boil": "the reference has the older 2 750 °C; the text gives today's 2 862 °C"},
     27: {"year": "Brandt's discovery is dated 1735 to 1739; the text gives the usual 1735, the reference 1737"},
-    23: {"year": "reference gives 1830 (Sefström); the text gives del Río's first finding of 1801"},
     33: {"boil": "arsenic sublimes at normal pressure; the text gives the sublimation temperature",
          "melt": "arsenic melts only under pressure; the text gives the value at 2,8 MPa"},
     38: {"year": "reference gives 1790 (Crawford); the text gives Davy's isolation of 1808"},
@@ -54,8 +54,8 @@ EXCEPTIONS = {
     95: {"year": "reference gives 1945; the text gives 1944, when Seaborg's team first made it"},
     97: {"melt": "the reference's value is too high; the text gives about 986 °C",
          "year": "reference gives 1949; the synthesis of December 1949 was announced in 1950"},
-    103: {"mass": "the longest-lived isotope is now lawrencium 266, not the reference's 262"},
     100: {"year": "reference gives 1953; the text gives 1952, the test explosion in which it was found"},
+    103: {"mass": "the longest-lived isotope is now lawrencium 266, not the reference's 262"},
 }
 
 
