@@ -90,5 +90,6 @@ if command -v gperiodic >/dev/null; then
         "$(echo "$(value program private_dirty_kb) / $(value gperiodic private_dirty_kb)" | bc -l)"
 fi
 echo
-printf 'one selection with repaint: %s us (median of %s runs; goal under 1000)\n' "$(value lumivar selection_us)" "$rounds"
+printf 'one selection with repaint: %s us, of it %s us CPU (medians of %s runs; goal under 1000)\n' \
+    "$(value lumivar selection_us)" "$(value lumivar selection_cpu_us)" "$rounds"
 echo "goals: instructions <= 3.3 x bare (fresh install), <= 1.05 x floor (font-rich); private dirty below gperiodic"

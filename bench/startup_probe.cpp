@@ -4,7 +4,7 @@
 //            window in the program's fonts: the least a window showing those texts can cost;
 //   lumivar  the real main window, built by the shell as the program builds it.
 // Prints wall and CPU time from process start to the end of the first frame, peak and private dirty
-// memory at that point, and (lumivar) the mean time of one element selection with its repaint.
+// memory at that point, and (lumivar) the mean wall and CPU time of one element selection with its repaint.
 // With --exit-at-first-frame the process ends right after the first frame, for callgrind.
 #include "appearance.h"
 #include "element_catalogue.h"
@@ -216,14 +216,15 @@ int main(int argc, char** argv) {
     const int rounds = qEnvironmentVariableIsSet("LUMIVAR_PROBE_ROUNDS")
                            ? qEnvironmentVariableIntValue("LUMIVAR_PROBE_ROUNDS")
                            : 20;
-    QElapsedTimer timer;
-    timer.start();
     const QStringList targets{"Label17", "Label1", "Label2", "Label3", "Label4",
                               "Label5",  "Label6", "Label7", "Label8"};
     int paints = 0;
     PaintCounter counter(paints);
     for (const QString& target : targets)
         form.clientArea()->findChild<QWidget*>(target)->installEventFilter(&counter);
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuBefore = cpuSeconds();
     for (int r = 0; r < rounds; ++r)
         for (platform::FaceButton* b : buttons) {
             b->click();
@@ -231,11 +232,13 @@ int main(int argc, char** argv) {
             QApplication::sendPostedEvents();
             QApplication::processEvents();
         }
+    const double wall = double(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuBefore;
     const qsizetype selections = std::max(1, rounds) * buttons.size();
-    char extra[128];
-    std::snprintf(extra, sizeof extra, " selection_us=%.1f label_paints_per_selection=%.1f",
-                  double(timer.nsecsElapsed()) / 1e3 / double(selections),
-                  double(paints) / double(selections));
+    char extra[160];
+    std::snprintf(
+        extra, sizeof extra, " selection_us=%.1f selection_cpu_us=%.1f label_paints_per_selection=%.1f",
+        wall * 1e6 / double(selections), cpu * 1e6 / double(selections), double(paints) / double(selections));
     report(frame, extra);
     return 0;
 }

@@ -37,52 +37,101 @@ QRect TextLabel::textArea() const
     return m_bordered ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
-QStringList TextLabel::wrapAtSpaces(const QString& text, const QFontMetrics& metrics, int width)
+namespace {
+
+// Breaks the layout's text into lines of at most `width` pixels, at spaces alone. Each line first
+// takes what fits (Qt measures it as it will be drawn: kerning, rounding and overhang included), then
+// gives back the word it cut; a word wider than the whole line stands alone and is clipped. A line
+// keeps the spaces after its last word; they take no width.
+void breakAtSpaces(QTextLayout& layout, int width)
 {
-    // Greedy: a line takes words while they fit; a break swallows the spaces at it. A word wider
-    // than the whole line stands alone and is clipped at the right edge. Widths are summed piece by
-    // piece, so a long text is measured once rather than once per word.
-    QStringList lines;
-    if (text.isEmpty())
-        return lines;
-    // Most labels hold one short line: one measurement settles it.
-    if (!text.contains(u' ') || metrics.horizontalAdvance(text) <= width)
-        return {text};
-    qsizetype lineStart = 0;
-    qsizetype lineEnd = 0; // end of the last word that fits on the current line
-    int lineWidth = 0;     // width of text[lineStart, lineEnd)
-    qsizetype pos = 0;
-    const qsizetype n = text.size();
-    while (pos < n) {
-        qsizetype wordStart = pos;
-        while (wordStart < n && text.at(wordStart) == u' ')
-            ++wordStart;
-        qsizetype wordEnd = wordStart;
-        while (wordEnd < n && text.at(wordEnd) != u' ')
-            ++wordEnd;
-        if (wordStart == n) { // trailing spaces belong to the last line
-            lineEnd = n;
-            break;
+    const QString text = layout.text();
+    const int n = int(text.size());
+    layout.beginLayout();
+    int start = 0;
+    while (start < n) {
+        QTextLine line = layout.createLine();
+        line.setLineWidth(width);
+        const int fitted = line.textStart() + line.textLength();
+        int firstWordStart = start;
+        while (firstWordStart < n && text.at(firstWordStart) == u' ')
+            ++firstWordStart;
+        int end = fitted;
+        if (end < n && text.at(end) != u' ' && text.at(end - 1) != u' ') {
+            while (end > firstWordStart && text.at(end - 1) != u' ')
+                --end;
+            if (end <= firstWordStart) { // the cut word is the line's first: it stands alone
+                end = fitted;
+                while (end < n && text.at(end) != u' ')
+                    ++end;
+            }
         }
-        const int piece = metrics.horizontalAdvance(text.mid(lineEnd, wordEnd - lineEnd));
-        if (lineEnd > lineStart && lineWidth + piece > width) {
-            lines << text.mid(lineStart, lineEnd - lineStart);
-            lineStart = wordStart;
-            lineWidth = metrics.horizontalAdvance(text.mid(wordStart, wordEnd - wordStart));
-        } else {
-            lineWidth += piece;
+        while (end < n && text.at(end) == u' ')
+            ++end;
+        // Lay the line out again to end exactly there. Qt counts the line in clusters, so a cluster of
+        // several characters (a letter with a combining mark) shortens the count by the difference.
+        int columns = end - start;
+        for (int tries = 0; tries < 4 && line.textStart() + line.textLength() != end; ++tries) {
+            line.setNumColumns(columns);
+            columns += end - (line.textStart() + line.textLength());
         }
-        lineEnd = wordEnd;
-        pos = wordEnd;
+        start = line.textStart() + line.textLength();
     }
-    if (lineEnd > lineStart)
-        lines << text.mid(lineStart, lineEnd - lineStart);
+    layout.endLayout();
+}
+
+QTextOption wrappingOption(Qt::LayoutDirection direction)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WrapAnywhere); // where a word is cut is decided above
+    option.setTextDirection(direction);
+    return option;
+}
+
+QStringList linesOf(const QTextLayout& layout)
+{
+    const QString text = layout.text();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        int from = line.textStart();
+        int to = from + line.textLength();
+        if (to < text.size()) // the spaces at a break are dropped; the text's own trailing ones stay
+            while (to > from && text.at(to - 1) == u' ')
+                --to;
+        lines << text.mid(from, to - from);
+    }
     return lines;
+}
+
+} // namespace
+
+QStringList TextLabel::wrapAtSpaces(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrappingOption(Qt::LeftToRight));
+    breakAtSpaces(layout, width);
+    return linesOf(layout);
+}
+
+const QTextLayout& TextLabel::laidOut() const
+{
+    const int width = textArea().width();
+    const QFont shown(font(), this);
+    if (width != m_layoutWidth || m_layout.text() != text() || !(m_layout.font() == shown)) {
+        m_layout.setText(text());
+        m_layout.setFont(shown);
+        m_layout.setTextOption(wrappingOption(layoutDirection()));
+        m_layout.setCacheEnabled(true); // keep the shaped glyphs for drawing
+        breakAtSpaces(m_layout, width);
+        m_layoutWidth = width;
+    }
+    return m_layout;
 }
 
 QStringList TextLabel::wrappedLines() const
 {
-    return wrapAtSpaces(text(), fontMetrics(), textArea().width());
+    return linesOf(laidOut());
 }
 
 void TextLabel::paintEvent(QPaintEvent*)
@@ -98,13 +147,15 @@ void TextLabel::paintEvent(QPaintEvent*)
     const QRect area = textArea();
     painter.setClipRect(area);
     painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(font());
+    const QTextLayout& layout = laidOut();
     const QFontMetrics metrics = fontMetrics();
     int baseline = area.top() + metrics.ascent();
-    for (const QString& line : wrappedLines()) {
+    for (int i = 0; i < layout.lineCount(); ++i) {
         if (baseline - metrics.ascent() >= area.bottom() + 1)
             break;
-        painter.drawText(area.left(), baseline, line);
+        // Lines stand one font height apart, each on a whole-pixel baseline.
+        const QTextLine line = layout.lineAt(i);
+        line.draw(&painter, QPointF(area.left() - line.x(), baseline - line.y() - line.ascent()));
         baseline += metrics.height();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace platform {
 
@@ -25,14 +26,21 @@ public:
     // The lines the text breaks into at the label's width (spaces at the breaks dropped).
     QStringList wrappedLines() const;
 
-    static QStringList wrapAtSpaces(const QString& text, const QFontMetrics& metrics, int width);
+    // The lines a text in this font breaks into at spaces alone, each as wide as it is drawn.
+    static QStringList wrapAtSpaces(const QString& text, const QFont& font, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The text shaped once and broken into lines for the current text, font and width; painting
+    // draws from it, so a new text is shaped once rather than once per word and again per line.
+    const QTextLayout& laidOut() const;
+
     bool m_bordered = false;
     QString m_caption;
+    mutable QTextLayout m_layout;
+    mutable int m_layoutWidth = -1;
 };
 
 } // namespace platform

@@ -352,19 +352,35 @@ private slots:
     {
         click("Command82"); // fluorine, the longest text
         TextLabel* box = control<TextLabel>("Label17");
-        const QString text = box->text();
-        QCOMPARE(text.size(), 1003);
-        const QStringList lines = box->wrappedLines();
-        QVERIFY(lines.size() > 1);
-        QCOMPARE(lines.join(u' '), text); // broken only at single spaces, nothing lost or added
-        const QFontMetrics metrics = box->fontMetrics();
-        for (const QString& line : lines)
-            QVERIFY2(metrics.horizontalAdvance(line) <= box->textArea().width() || !line.contains(u' '),
-                     qPrintable(line));
+        QCOMPARE(box->text().size(), 1003);
+        QVERIFY(box->wrappedLines().size() > 1);
         QCOMPARE(box->geometry(), twips(360, 5760, 11055, 1935));
         QVERIFY(box->findChildren<QWidget*>().isEmpty()); // no scroll bar or anything else inside
         click("Command3");
         QCOMPARE(box->text(), sodium().first());
+    }
+
+    // Every description, broken at single spaces with nothing lost or added, and every line of more
+    // than one word no wider, as drawn, than the box. Summing separately rounded word widths let
+    // lines of six descriptions run up to a pixel past the edge.
+    void everyDescriptionFitsItsBox()
+    {
+        TextLabel* box = control<TextLabel>("Label17");
+        const QFontMetricsF metrics(box->font(), box);
+        const qreal width = box->textArea().width();
+        for (const ElementRecord& r : ElementCatalogue::records()) {
+            click(QString::fromLatin1(r.buttonName.data(), qsizetype(r.buttonName.size())));
+            const QString text = box->text();
+            QCOMPARE(text, toQString(r.description));
+            const QStringList lines = box->wrappedLines();
+            QCOMPARE(lines.join(u' '), text);
+            QVERIFY2(lines.size() * box->fontMetrics().height() <= box->height(), qPrintable(text.left(20)));
+            for (const QString& line : lines) {
+                const qreal drawn = metrics.horizontalAdvance(line);
+                QVERIFY2(drawn <= width || !line.contains(u' '),
+                         qPrintable(QStringLiteral("%1 px: %2").arg(drawn).arg(line)));
+            }
+        }
     }
 
     void sameButtonTwiceAndBackAndForth()
