@@ -41,6 +41,7 @@ int main(int, char**)
     }
 
     QApplication::setDesktopSettingsAware(false);
+    platform::useDesignFontsOnly();
     QApplication app(argumentCount, arguments);
     // Lets Wayland compositors and task bars match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumivar"));

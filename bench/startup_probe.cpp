@@ -181,6 +181,9 @@ int main(int argc, char** argv) {
     int count = 1;
     if (kind != "bare")
         QApplication::setDesktopSettingsAware(false); // as the program itself starts
+    // The program shows Qt only its own font families; the floor, as any window, draws from them all.
+    if (kind == "lumivar")
+        platform::useDesignFontsOnly();
     QApplication app(count, args);
     const auto report = [&](const FirstFrame& f, const char* extra) {
         std::printf("%s wall_ms=%.2f cpu_ms=%.2f peak_kb=%ld private_dirty_kb=%ld%s\n", kind.c_str(),

@@ -1,6 +1,8 @@
 // Values for the colour roles and the default dialog font where Linux has no such settings.
 #include "appearance.h"
 
+#include "font_set.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QProxyStyle>
@@ -56,6 +58,14 @@ QString installedFamily(const char* designed) {
     return family; // left to the font database's own substitution
 }
 } // namespace
+
+bool useDesignFontsOnly()
+{
+    std::vector<FamilyGroup> groups{{kDialogFamily}};
+    for (const StandIn& s : kStandIns)
+        groups.push_back({s.designed, s.standIn});
+    return limitFontsTo(groups);
+}
 
 QString dialogFontFamily()
 {

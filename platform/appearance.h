@@ -51,6 +51,10 @@ QString dialogFontFamily();
 // New Roman), so that the result is the same and cheaper to find.
 QFont font(FontSpec spec);
 
+// Call before the application object exists: Qt is shown only the font families the windows draw
+// with (the design's and the faces that stand in for them), where the system has them.
+bool useDesignFontsOnly();
+
 // The palette of a classic flat-faced desktop: grey 3D edges, black text.
 QPalette classicPalette();
 

@@ -34,7 +34,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Measured on Debian 12 with Qt 6.4.2 and the 34 fonts of a fresh install with the build dependencies.
-set(LUMIVAR_STARTUP_BUDGET 79400000)
+set(LUMIVAR_STARTUP_BUDGET 77700000)
 set(LUMIVAR_STARTUP_BUDGET_FONTS 34)
 
 # The budget holds for the optimised build it was measured with; a sanitizer build cannot run under
