@@ -40,10 +40,11 @@ bool limitFontsTo(const std::vector<FamilyGroup>& groups)
                         "<rejectfont><pattern/></rejectfont><acceptfont>";
     for (const FamilyGroup& group : groups)
         for (const char* family : group)
-            rules += std::string("<pattern><patelt name=\"family\"><string>") + family + "</string></patelt></pattern>";
+            rules += std::string("<pattern><patelt name=\"family\"><string>") + family +
+                     "</string></patelt></pattern>";
     rules += "</acceptfont></selectfont></fontconfig>";
-    bool usable = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcFalse) &&
-                  FcConfigBuildFonts(config);
+    const auto* text = reinterpret_cast<const FcChar8*>(rules.c_str());
+    bool usable = FcConfigParseAndLoadFromMemory(config, text, FcFalse) && FcConfigBuildFonts(config);
     for (const FamilyGroup& group : groups)
         usable = usable && hasFace(FcConfigGetFonts(config, FcSetSystem), group);
     usable = usable && FcConfigSetCurrent(config);

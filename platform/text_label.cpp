@@ -138,8 +138,14 @@ void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_bordered) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // A one-pixel outline as four fills: the same pixels as drawRect with a thin pen, without
+        // stroking a path.
+        const QColor ink = palette().color(QPalette::WindowText);
+        const QRect r = rect();
+        painter.fillRect(r.left(), r.top(), r.width(), 1, ink);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, ink);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), ink);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), ink);
     }
     // An empty label draws no text, so it needs no font engine: its font is loaded at its first text.
     if (text().isEmpty())

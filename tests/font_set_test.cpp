@@ -25,8 +25,8 @@ QStringList shownTexts()
 {
     QStringList texts;
     for (const ElementRecord& r : ElementCatalogue::records())
-        for (std::u16string_view text : {r.czechName, r.latinName, r.symbol, r.oxidationNumbers, r.meltingPoint,
-                                         r.boilingPoint, r.discoveryYear, r.description})
+        for (std::u16string_view text : {r.czechName, r.latinName, r.symbol, r.oxidationNumbers,
+                                         r.meltingPoint, r.boilingPoint, r.discoveryYear, r.description})
             texts << platform::toQString(text);
     for (const platform::LabelDesign& d : form1::kLabels)
         texts << platform::toQString(d.text);
@@ -74,7 +74,8 @@ private slots:
             for (char32_t c : text.toUcs4())
                 if (!metrics.inFontUcs4(c) && !missing.contains(QString::fromUcs4(&c, 1)))
                     missing += QString::fromUcs4(&c, 1);
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in %1: %2").arg(QFontInfo(font).family(), missing)));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("not in %1: %2").arg(QFontInfo(font).family(), missing)));
     }
 };
 
