@@ -50,6 +50,12 @@ def self_test():
     mark = f"LUMIVAR_TEST_RUN=self-test-{os.getpid()}"
     env = dict(os.environ, LUMIVAR_TEST_RUN=mark.split("=", 1)[1])
     leak = subprocess.Popen(["sleep", "60"], env=env)
+    # Until the child has executed sleep, /proc shows the parent's environment, without the mark: on
+    # a busy machine the check would otherwise look too early and find nothing.
+    for _ in range(100):
+        if leak.pid in [pid for pid, _ in marked(mark.encode())]:
+            break
+        time.sleep(0.05)
     left = check(mark.encode())
     leak.wait()
     if [pid for pid, _ in left] != [leak.pid]:
