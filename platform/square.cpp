@@ -1,6 +1,8 @@
 // Painting of Square.
 #include "square.h"
 
+#include "outline.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -27,10 +29,8 @@ void Square::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_fill);
-    if (m_outline.isValid()) {
-        painter.setPen(m_outline);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (m_outline.isValid())
+        drawOutline(painter, rect(), m_outline);
 }
 
 } // namespace platform

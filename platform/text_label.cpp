@@ -1,6 +1,8 @@
 // Line breaking at spaces and top-left drawing for TextLabel.
 #include "text_label.h"
 
+#include "outline.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -137,16 +139,8 @@ QStringList TextLabel::wrappedLines() const
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_bordered) {
-        // A one-pixel outline as four fills: the same pixels as drawRect with a thin pen, without
-        // stroking a path.
-        const QColor ink = palette().color(QPalette::WindowText);
-        const QRect r = rect();
-        painter.fillRect(r.left(), r.top(), r.width(), 1, ink);
-        painter.fillRect(r.left(), r.bottom(), r.width(), 1, ink);
-        painter.fillRect(r.left(), r.top(), 1, r.height(), ink);
-        painter.fillRect(r.right(), r.top(), 1, r.height(), ink);
-    }
+    if (m_bordered)
+        drawOutline(painter, rect(), palette().color(QPalette::WindowText));
     // An empty label draws no text, so it needs no font engine: its font is loaded at its first text.
     if (text().isEmpty())
         return;

@@ -269,7 +269,7 @@ private slots:
     void everyButtonFollowsItsRecord()
     {
         for (const ElementRecord& r : ElementCatalogue::records()) {
-            FaceButton* b = control<FaceButton>(QString::fromLatin1(r.buttonName.data(), r.buttonName.size()));
+            FaceButton* b = control<FaceButton>(buttonName(r));
             QVERIFY(b);
             QCOMPARE(b->text(), toQString(r.symbol));
             const int top = (r.gridRow <= 7 ? 360 : 480) + 480 * (r.gridRow - 1);
@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(shown(), texts);
     }
 
-    void longDescriptionWrapsAtSpacesInsideTheBox()
+    void longestDescriptionStaysInItsBox()
     {
         click("Command82"); // fluorine, the longest text
         TextLabel* box = control<TextLabel>("Label17");
@@ -369,7 +369,7 @@ private slots:
         const QFontMetricsF metrics(box->font(), box);
         const qreal width = box->textArea().width();
         for (const ElementRecord& r : ElementCatalogue::records()) {
-            click(QString::fromLatin1(r.buttonName.data(), qsizetype(r.buttonName.size())));
+            click(buttonName(r));
             const QString text = box->text();
             QCOMPARE(text, toQString(r.description));
             const QStringList lines = box->wrappedLines();

@@ -56,8 +56,7 @@ private slots:
         const auto records = ElementCatalogue::records();
         QList<platform::FaceButton*> buttons;
         for (const ElementRecord& r : records)
-            buttons << form.clientArea()->findChild<platform::FaceButton*>(
-                QString::fromLatin1(r.buttonName.data(), r.buttonName.size()));
+            buttons << form.clientArea()->findChild<platform::FaceButton*>(buttonName(r));
         long afterFirstCycle = 0;
         for (int i = 0; i < selections; ++i) {
             const std::size_t index = std::size_t(i) % records.size();

@@ -10,6 +10,12 @@
 inline const QStringList kShownLabels{"Label17", "Label1", "Label2", "Label3", "Label4",
                                       "Label5",  "Label6", "Label7", "Label8"};
 
+// The object name of a record's button.
+inline QString buttonName(const ElementRecord& r)
+{
+    return QString::fromLatin1(r.buttonName.data(), qsizetype(r.buttonName.size()));
+}
+
 // The nine texts of a record, in the labels' order, as the design maps fields to labels.
 inline QStringList shownTexts(const ElementRecord& r)
 {
