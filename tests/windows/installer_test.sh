@@ -26,12 +26,33 @@ for pair in CompanyName=Krastovic FileDescription=Freeware FileVersion=2.00 Prod
         ok "installer's $pair" || fail "installer has no $pair"
 done
 
-marked wine "$setup" /S >"$work/install.log" 2>&1
-status=$?
-filter_wine_noise <"$work/install.log"
-[ "$status" -eq 0 ] && ok "silent install, status 0" || fail "install status $status"
-
+# The silent install. Wine's errors and its warnings on files go to a trace of their own, shown when
+# the install fails, as the installer says nothing itself: the trace names the step that went wrong.
+# Once, in CI, a first install under Wine ended with status 1 having written nothing, which no run
+# here has repeated; an attempt that fails and leaves no trace of the program in the prefix is made
+# once more, and its trace shown. Any other failure, or a second one, fails the check.
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
+install() {
+    WINEDEBUG="$WINEDEBUG,err+all,warn+file" marked wine "$setup" /S >"$work/install.log" 2>"$work/install.trace"
+    status=$?
+    # Shown at once, as in the other tests: Wine's own messages and its errors on loading modules.
+    cat "$work/install.log" "$work/install.trace" |
+        awk '!/^[0-9a-f]+:(warn|fixme|trace|err):/ || /:err:module:/' | filter_wine_noise
+}
+show_trace() {
+    echo "the last of Wine's trace of the install:"
+    tail -n 60 "$work/install.trace"
+    echo "free space: $(df -h "$WINEPREFIX" | tail -n 1)"
+    echo "Lumivar in the prefix: $(find "$WINEPREFIX/drive_c" -iname '*lumivar*' 2>/dev/null | tr '\n' ' ')"
+}
+install
+if [ "$status" -ne 0 ] && [ -z "$(find "$WINEPREFIX/drive_c" -iname '*lumivar*' 2>/dev/null)" ]; then
+    echo "note: the install ended with status $status and wrote nothing; trying once more"
+    show_trace
+    install
+fi
+if [ "$status" -eq 0 ]; then ok "silent install, status 0"; else fail "install status $status"; show_trace; fi
+
 for file in lumivar.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll \
     LICENSE.txt Uninstall.exe; do
     [ -f "$dir/$file" ] && ok "installed $file" || fail "$file not in Program Files\\Lumivar"
@@ -44,8 +65,13 @@ grep -q 'UninstallString' "$work/reg" && grep -q 'DisplayIcon.*lumivar.exe' "$wo
     ok "uninstaller and icon registered" || fail "uninstall key: $(cat "$work/reg")"
 
 # The installed program starts; Ctrl+K ends it with status 0.
-(cd "$dir" && marked wine ./lumivar.exe >"$work/run.log" 2>&1; echo $? >"$work/status") &
-win=$(find_window --onlyvisible --name '^Lumivar$')
+if [ -f "$dir/lumivar.exe" ]; then
+    (cd "$dir" && marked wine ./lumivar.exe >"$work/run.log" 2>&1; echo $? >"$work/status") &
+    win=$(find_window --onlyvisible --name '^Lumivar$')
+else
+    win=""
+    echo "no installed program to start" >"$work/run.log"
+fi
 if [ -n "$win" ]; then
     ok "the installed program shows its window"
     sleep 1

@@ -1,14 +1,20 @@
 #!/bin/sh
 # Prepares the private Wine prefix of the Windows tests (once; kept while it is complete): Liberation
 # Sans and Serif stand in for Arial and Times New Roman, and Wine's crash dialog is off, so that a
-# crash ends a test at once instead of waiting for a click until the time-out.
+# crash ends a test at once instead of waiting for a click until the time-out. The user's folders
+# (Documents, Desktop, ...) are folders of the prefix rather than Wine's links to the real home, so
+# that nothing a Windows test runs can write outside its own copy of the prefix.
 # Usage: prefix.sh PREFIX
 set -u
 here=$(dirname "$0")
 . "$here/../xsession.sh"
 . "$here/wine.sh"
 prefix=${1:?usage: prefix.sh PREFIX}
-[ -f "$prefix/.lumivar-ready" ] && { echo "prefix ready: $prefix"; exit 0; }
+# home_links: the prefix's links that lead into the home of whoever runs the tests.
+home_links() {
+    find "$prefix/drive_c/users" -mindepth 2 -maxdepth 2 -type l 2>/dev/null
+}
+[ -f "$prefix/.lumivar-ready" ] && [ -z "$(home_links)" ] && { echo "prefix ready: $prefix"; exit 0; }
 export WINEPREFIX="$prefix"
 work=$(mktemp -d)
 wine_temp "$work"
@@ -23,5 +29,10 @@ for font in "Arial|Liberation Sans" "Times New Roman|Liberation Serif"; do
 done
 marked wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 marked wineserver -w
+home_links | while IFS= read -r link; do
+    rm "$link"
+    mkdir "$link"
+done
+[ -z "$(home_links)" ]
 touch "$prefix/.lumivar-ready"
 echo "prefix ready: $prefix ($(du -sh "$prefix" | cut -f1))"
