@@ -24,7 +24,13 @@ session_processes() {
     return 0
 }
 
+# end_session: ends the session's processes, then removes the session's folder.
 end_session() {
+    end_session_processes
+    if [ -n "${LUMIVAR_SESSION_HOME:-}" ]; then rm -rf "$LUMIVAR_SESSION_HOME"; fi
+    return 0
+}
+end_session_processes() {
     for signal in TERM KILL; do
         left=$(session_processes)
         [ -z "$left" ] && return 0
@@ -40,7 +46,13 @@ end_session() {
 
 # start_display WIDTHxHEIGHT: starts Xvfb on a free display; exports DISPLAY. The script's own EXIT
 # trap must call end_session.
+# From here on, what the script starts keeps its settings, data and caches in a folder of the
+# session's own (the window manager's settings and session file, caches): the user's own
+# settings do not change the tests, and the tests write nothing into the user's home.
 start_display() {
+    LUMIVAR_SESSION_HOME=$(mktemp -d)
+    export XDG_CONFIG_HOME="$LUMIVAR_SESSION_HOME/config" XDG_DATA_HOME="$LUMIVAR_SESSION_HOME/data" \
+        XDG_CACHE_HOME="$LUMIVAR_SESSION_HOME/cache"
     fifo=$(mktemp -u)
     mkfifo "$fifo"
     # -displayfd: Xvfb picks a free display and writes its number once it accepts connections.
