@@ -4,6 +4,7 @@
 #include "element_catalogue.h"
 #include "font_set.h"
 #include "form1_design.h"
+#include "shown_texts.h"
 #include "text.h"
 
 #include <QApplication>
@@ -20,14 +21,12 @@ bool g_designNarrowed = false;
 
 const QStringList kDrawnFamilies{"Arial", "Liberation Sans", "Times New Roman", "Liberation Serif"};
 
-// Every text of the catalogue and of the main window's own labels.
-QStringList shownTexts()
+// Every text a selection shows and the main window's own labels.
+QStringList everyText()
 {
     QStringList texts;
     for (const ElementRecord& r : ElementCatalogue::records())
-        for (std::u16string_view text : {r.czechName, r.latinName, r.symbol, r.oxidationNumbers,
-                                         r.meltingPoint, r.boilingPoint, r.discoveryYear, r.description})
-            texts << platform::toQString(text);
+        texts << shownTexts(r);
     for (const platform::LabelDesign& d : form1::kLabels)
         texts << platform::toQString(d.text);
     return texts;
@@ -70,7 +69,7 @@ private slots:
                  qPrintable(QFontInfo(font).family()));
         const QFontMetrics metrics(font);
         QString missing;
-        for (const QString& text : shownTexts())
+        for (const QString& text : everyText())
             for (char32_t c : text.toUcs4())
                 if (!metrics.inFontUcs4(c) && !missing.contains(QString::fromUcs4(&c, 1)))
                     missing += QString::fromUcs4(&c, 1);

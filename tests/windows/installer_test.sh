@@ -39,14 +39,18 @@ install() {
     cat "$work/install.log" "$work/install.trace" |
         awk '!/^[0-9a-f]+:(warn|fixme|trace|err):/ || /:err:module:/' | filter_wine_noise
 }
+# lumivar_in_prefix: whatever the install wrote, found by name.
+lumivar_in_prefix() {
+    find "$WINEPREFIX/drive_c" -iname '*lumivar*' 2>/dev/null | tr '\n' ' '
+}
 show_trace() {
     echo "the last of Wine's trace of the install:"
     tail -n 60 "$work/install.trace"
     echo "free space: $(df -h "$WINEPREFIX" | tail -n 1)"
-    echo "Lumivar in the prefix: $(find "$WINEPREFIX/drive_c" -iname '*lumivar*' 2>/dev/null | tr '\n' ' ')"
+    echo "Lumivar in the prefix: $(lumivar_in_prefix)"
 }
 install
-if [ "$status" -ne 0 ] && [ -z "$(find "$WINEPREFIX/drive_c" -iname '*lumivar*' 2>/dev/null)" ]; then
+if [ "$status" -ne 0 ] && [ -z "$(lumivar_in_prefix)" ]; then
     echo "note: the install ended with status $status and wrote nothing; trying once more"
     show_trace
     install
