@@ -12,8 +12,7 @@ install(FILES ${LUMIVAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/app
 install(FILES ${LUMIVAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The 32 x 32 icon and larger renderings of it for the hicolor theme, scaled at build time.
-add_executable(scale_icon ${PROJECT_SOURCE_DIR}/tools/scale_icon.cpp)
-target_link_libraries(scale_icon PRIVATE Qt6::Gui)
+lumivar_build_tool(scale_icon ${PROJECT_SOURCE_DIR}/tools/scale_icon.cpp Qt6::Gui)
 
 set(LUMIVAR_ICON_SIZES 32 48 64 128)
 set(icon_files)
@@ -80,6 +79,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for the metrics of Liberation Sans and Serif.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 set(CPACK_STRIP_FILES ON)
+if(CMAKE_CROSSCOMPILING)
+    # The package is for the target's architecture, and dpkg-shlibdeps must look up the target's
+    # libraries: it takes the architecture from the environment, which the config file sets.
+    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/linux_cpack_cross.cmake)
+endif()
 include(CPack)
 
 if(BUILD_TESTING)
@@ -99,10 +105,18 @@ if(BUILD_TESTING)
         LUMIVAR_APP_ID="${LUMIVAR_APP_ID}")
     add_dependencies(icon_test lumivar_desktop_files)
     add_test(NAME icon_test COMMAND icon_test)
+    set_tests_properties(icon_test PROPERTIES ENVIRONMENT "${LUMIVAR_EMULATOR_ENVIRONMENT}")
 
+    if(CMAKE_CROSSCOMPILING)
+        set(package_arch ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+    else()
+        execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE package_arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
     add_test(NAME package_test
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CPACK_COMMAND}
-                ${PROJECT_BINARY_DIR}/CPackConfig.cmake ${LUMIVAR_APP_ID})
+                ${PROJECT_BINARY_DIR}/CPackConfig.cmake ${LUMIVAR_APP_ID} ${package_arch}
+                ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(package_test PROPERTIES ENVIRONMENT "${LUMIVAR_EMULATOR_ENVIRONMENT}")
     # cpack first brings the build tree up to date (its "preinstall" step): nothing else may run then.
     set_tests_properties(package_test PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 

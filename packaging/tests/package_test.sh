@@ -1,10 +1,16 @@
 #!/bin/sh
 # Makes the Debian package from the finished build, checks its control data and its files, unpacks it
 # and starts the unpacked program for a moment: it must still be running (it never ends by itself).
+# Usage: package_test.sh CPACK CPackConfig.cmake APP_ID ARCHITECTURE [EMULATOR...]
+# (EMULATOR: what runs the unpacked program of a cross build, such as qemu-aarch64-static).
 set -u
-cpack=${1:?usage: package_test.sh CPACK CPackConfig.cmake APP_ID}
-config=${2:?usage: package_test.sh CPACK CPackConfig.cmake APP_ID}
-app_id=${3:?usage: package_test.sh CPACK CPackConfig.cmake APP_ID}
+usage="usage: package_test.sh CPACK CPackConfig.cmake APP_ID ARCHITECTURE [EMULATOR...]"
+cpack=${1:?$usage}
+config=${2:?$usage}
+app_id=${3:?$usage}
+arch=${4:?$usage}
+shift 4
+emulator=$*
 work=$(mktemp -d)
 pid=""
 failures=0
@@ -29,7 +35,6 @@ echo "package: $(basename "$deb")"
 dpkg-deb -I "$deb"
 
 # Control fields: "is" wants the exact value, "has" an extended regular expression somewhere in it.
-arch=$(dpkg --print-architecture)
 while IFS='|' read -r field op expected; do
     value=$(dpkg-deb -f "$deb" "$field")
     case $op in
@@ -133,7 +138,7 @@ esac
 
 # The unpacked program itself, not the one in the build tree, on the offscreen platform.
 mkdir -m 700 "$work/runtime"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime "$root/usr/bin/lumivar" >"$work/run.out" 2>"$work/run.err" &
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime $emulator "$root/usr/bin/lumivar" >"$work/run.out" 2>"$work/run.err" &
 pid=$!
 sleep 2
 if kill -0 "$pid" 2>/dev/null; then

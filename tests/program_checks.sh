@@ -1,0 +1,133 @@
+# The real program seen from outside, as a user sees it, shared by the legs that run a build for
+# another system on this machine's X server (Windows under Wine, arm64 under qemu-user): one window
+# "Lumivar" of client 855 x 525 below its menu bar, not resizable; every element button's face in its
+# category colour; a click on an element fills the nine texts; Ctrl+O and Ctrl+A open one About and one
+# Author window each; Ctrl+K ends it with status 0. Sourced after checks.sh, xwindows.sh and
+# xsession.sh, with a session started.
+#
+# check_program POINTS WORK: the caller has started the program in the background and writes its
+# exit status to WORK/status when it ends. POINTS: the output of window_points (where the design puts
+# the buttons and the selection labels, and the buttons' face colours).
+# Every wait polls for what it checks and gives up after a time-out with a failure.
+
+# wait_for SECONDS COMMAND...: polls COMMAND every 0.2 s until it succeeds; fails after SECONDS.
+wait_for() {
+    limit=$(($1 * 5))
+    shift
+    for _ in $(seq "$limit"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+check_program() {
+    points=$1
+    work=$2
+    win=$(find_window --onlyvisible --name '^Lumivar$')
+    [ -n "$win" ] || { fail "no window titled Lumivar"; return 1; }
+
+    size() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}'; }
+    # shot IMAGE: the window once what it shows has settled: two grabs in a row that agree.
+    shot() {
+        xdotool windowactivate --sync "$win" >/dev/null 2>&1
+        import -window "$win" "$1.prev"
+        for _ in $(seq 50); do
+            import -window "$win" "$1"
+            [ "$(compare -metric AE "$1.prev" "$1" null: 2>&1)" = 0 ] && return 0
+            mv "$1" "$1.prev"
+            sleep 0.2
+        done
+        fail "the window's picture did not settle"
+        return 1
+    }
+    menu=0
+    # pixel IMAGE X Y: the colour at a client point as RRGGBB.
+    pixel() {
+        convert "$1" -format '%[hex:u.p{'"$2,$(($3 + menu))"'}]' info: | cut -c1-6
+    }
+    # ink IMAGE X Y W H: how many pixels inside the rectangle (less a 2 px margin) are not white.
+    ink() {
+        convert "$1" -crop "$(($4 - 4))x$(($5 - 4))+$(($2 + 2))+$(($3 + 2 + menu))" +repage -fill black +opaque white \
+            -format '%[fx:int(w*h*(1-mean))]' info:
+    }
+
+    # The whole window painted: its picture settled, then only one window of that title.
+    shot "$work/before.png"
+    count=$(count_windows --onlyvisible --name '^Lumivar$')
+    [ "$count" -eq 1 ] && ok "one window titled Lumivar" || fail "$count windows titled Lumivar"
+
+    geometry=$(size "$win")
+    width=${geometry%x*}
+    height=${geometry#*x}
+    menu=$((height - 525))
+    [ "$width" -eq 855 ] && [ "$menu" -gt 10 ] && [ "$menu" -lt 40 ] &&
+        ok "window $geometry: client 855 x 525 below a menu bar of $menu px" || fail "window is $geometry"
+    # Not resizable: the window manager is asked to resize it, and for two seconds its size must hold.
+    xdotool windowsize "$win" 1100 800
+    resized() { [ "$(size "$win")" != "$geometry" ]; }
+    if wait_for 2 resized; then fail "resized to $(size "$win")"; else ok "not resizable"; fi
+
+    wrong=0
+    while read -r kind name x y w h colour; do
+        [ "$kind" = button ] || continue
+        # Inside the raised edge, away from the centred caption.
+        got=$(pixel "$work/before.png" $((x + 4)) $((y + 4)))
+        [ "$got" = "$colour" ] || { wrong=$((wrong + 1)); echo "  $name: face $got, wanted $colour"; }
+    done <"$points"
+    buttons=$(grep -c '^button ' "$points")
+    [ "$wrong" -eq 0 ] && ok "all $buttons element buttons have their category's face colour" ||
+        fail "$wrong of $buttons buttons have a wrong face colour"
+
+    # Sodium, and the nine texts: empty before, filled after.
+    # shellcheck disable=SC2046
+    set -- $(grep '^button Command3 ' "$points")
+    xdotool mousemove --window "$win" $(($3 + $5 / 2)) $(($4 + $6 / 2 + menu)) click 1
+    filled_texts() {
+        shot "$work/after.png" || return 1
+        filled=0
+        report=""
+        while read -r kind name x y w h; do
+            [ "$kind" = label ] || continue
+            before=$(ink "$work/before.png" "$x" "$y" "$w" "$h")
+            after=$(ink "$work/after.png" "$x" "$y" "$w" "$h")
+            if [ "$before" -eq 0 ] && [ "$after" -gt 0 ]; then
+                filled=$((filled + 1))
+            else
+                report="$report  $name: $before dark pixels before the click, $after after
+"
+            fi
+        done <"$points"
+        [ "$filled" -eq 9 ]
+    }
+    if wait_for 20 filled_texts; then
+        ok "a click on sodium filled the nine texts"
+    else
+        printf '%s' "$report"
+        fail "$filled of 9 texts filled by the click"
+    fi
+
+    # Ctrl+O opens the About window; pressed again with Ctrl+A after it, it must not open a second one.
+    # The window the last key opens is waited for; then the windows are counted.
+    xdotool windowactivate --sync "$win" key ctrl+o
+    about_win=$(find_window --onlyvisible --name '^O programu$')
+    xdotool windowactivate --sync "$win" key ctrl+o ctrl+a
+    author_win=$(find_window --onlyvisible --name '^Autor$')
+    if [ -n "$about_win" ] && [ -n "$author_win" ]; then
+        about=$(count_windows --onlyvisible --name '^O programu$')
+        author=$(count_windows --onlyvisible --name '^Autor$')
+        [ "$about" -eq 1 ] && [ "$author" -eq 1 ] && ok "Ctrl+O and Ctrl+A: one About and one Author window" ||
+            fail "About windows: $about, Author windows: $author"
+    else
+        fail "Ctrl+O and Ctrl+A: About window '${about_win}', Author window '${author_win}'"
+    fi
+
+    xdotool windowactivate --sync "$win" key ctrl+k
+    ended() { [ -s "$work/status" ]; }
+    if wait_for 20 ended; then
+        status=$(cat "$work/status")
+        [ "$status" -eq 0 ] && ok "Ctrl+K ended the program with status 0" || fail "Ctrl+K: status $status"
+    else
+        fail "Ctrl+K did not end the program"
+    fi
+}
