@@ -1,9 +1,17 @@
-# Two entry points: `make run` and `make test`. Both install what is missing first: `make run` what
-# building and running need, `make test` the test tools as well.
+# Entry points: `make run` and `make test` (the README's two), `make check` (the everyday loop:
+# the native build and its tests), `make release` (every package of the commit into dist/).
+# Each installs what is missing first: `make run` what building and running need, the others the
+# test and release tools as well.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 WINDOWS_DIR ?= build-windows
+ARM64_DIR ?= build-arm64
 JOBS ?= 2
+export JOBS
+
+# Packages take their times from the commit, so that the same commit gives the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+export SOURCE_DATE_EPOCH
 
 # What install-deps installs, and whether the build has its tests; `make run` needs neither.
 DEPS = test
@@ -18,7 +26,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_af
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp:print_suppressions=0 \
 	LUMIVAR_SELECTIONS=5000 LUMIVAR_EVENTS=4000
 
-.PHONY: deps build build-sanitize run test test-sanitize windows windows-package package clean
+.PHONY: deps build build-sanitize run check test test-sanitize windows windows-package arm64 package \
+	release clean
 
 deps:
 	./scripts/install-deps $(DEPS)
@@ -27,8 +36,17 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
+# Without a display the program itself says so in one line and exits with 1.
 run: build
-	./scripts/run $(BUILD_DIR)/app/lumivar
+	$(BUILD_DIR)/app/lumivar
+
+# The everyday loop: the native build and its test suite, nothing else.
+check: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+# The Debian package of the native build: build/lumivar_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack
 
 build-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMIVAR_SANITIZE=ON
@@ -44,18 +62,33 @@ windows: build
 		-DLUMIVAR_HOST_BUILD=$(CURDIR)/$(BUILD_DIR)
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 
-# The portable ZIP and the installer, in build-windows/packages.
+# The portable ZIP, the NSIS installer and the MSI, in build-windows/packages.
 windows-package: windows
 	cd $(WINDOWS_DIR) && cpack -B packages
 
-# Every test: the plain build, again under the sanitizers, and the Windows build under Wine.
-test: build build-sanitize windows-package
+# Lumivar for 64-bit ARM Linux, cross-built against Debian's arm64 Qt; its tests run under qemu-user.
+arm64: build
+	cmake -S . -B $(ARM64_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
+		-DLUMIVAR_HOST_BUILD=$(CURDIR)/$(BUILD_DIR) -DBUILD_TESTING=ON
+	cmake --build $(ARM64_DIR) -j$(JOBS)
+
+# Every test: the plain build, again under the sanitizers, the Windows build under Wine, the arm64
+# build under qemu-user, and two releases of the commit built apart and compared.
+test: build build-sanitize windows-package arm64
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 	cd $(WINDOWS_DIR) && ctest --output-on-failure -j$(JOBS)
+	cd $(ARM64_DIR) && ctest --output-on-failure -j$(JOBS)
+	./packaging/tests/reproducible_test.sh
 
 test-sanitize: build-sanitize
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
+# Every package of this commit, reproducibly, into dist/ with their SHA-256 sums.
+release: DEPS = test
+release: deps
+	./scripts/release
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(ARM64_DIR) build-release* dist

@@ -7,7 +7,8 @@ target_sources(lumivar PRIVATE ${rc_file})
 # The script names its icon relative to resources/; windres looks in the include path.
 set_source_files_properties(${rc_file} TARGET_DIRECTORY lumivar
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/resources)
-target_link_options(lumivar PRIVATE -s)
+# Stripped, and without the link time in the PE header: the same source gives the same bytes.
+target_link_options(lumivar PRIVATE -s -Wl,--no-insert-timestamp)
 
 get_target_property(platform_plugin Qt6::QWindowsIntegrationPlugin IMPORTED_LOCATION_RELEASE)
 
@@ -21,19 +22,24 @@ install(CODE "
     set(LUMIVAR_BINARIES \"lumivar.exe;platforms/${platform_plugin_name}\")")
 install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/deploy_windows_dlls.cmake)
 
-# The licence texts: the program's, Qt's (LGPL-3.0, which builds on the GPL-3.0) and the MinGW
-# runtime's (GCC's runtime library exception, winpthreads).
+# The licence texts: the program's, Qt's (LGPL-3.0, which builds on the GPL-3.0, with the notice of
+# the exact source the DLLs were built from) and the MinGW runtime's (GCC's runtime library
+# exception, winpthreads).
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES
     ${LUMIVAR_QT_PREFIX}/licenses/LGPL-3.0-only.txt
     ${LUMIVAR_QT_PREFIX}/licenses/GPL-3.0-only.txt
     ${LUMIVAR_QT_PREFIX}/licenses/qtbase-copyright
+    ${LUMIVAR_QT_PREFIX}/licenses/SOURCE.txt
     DESTINATION licenses/qt)
 install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
     DESTINATION licenses/gcc-runtime)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
 
-# The packages: `cmake --build build-windows --target package`.
+# The packages: `cpack -B packages` in the build folder makes the ZIP and the NSIS installer, and
+# after the ZIP the Windows Installer package from the same files (windows_packaged.cmake). Staged
+# files take the commit's time; with LUMIVAR_SIGN_PKCS12 set, the program and the installers are
+# signed (sign_windows.sh).
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME lumivar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -45,6 +51,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # ZIP and installer names differ only in their endings; set per generator.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows_cpack_names.cmake)
 set(CPACK_PACKAGE_FILE_NAME lumivar-${PROJECT_VERSION}-win64)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows_stage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows_packaged.cmake)
+set(CPACK_LUMIVAR_SIGN_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/sign_windows.sh)
+set(CPACK_LUMIVAR_MSI_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/windows_msi.py)
+set(CPACK_LUMIVAR_ICON ${PROJECT_SOURCE_DIR}/resources/lumivar.ico)
 
 # The installer: per machine into Program Files, a Start-menu entry with the program's icon, an
 # uninstaller that removes what was installed, and the program's version record.

@@ -1,0 +1,25 @@
+# CPack runs this after each Windows package is made: the ZIP's staged files become the Windows
+# Installer package beside it, and with a certificate given the installers are signed.
+set(sign "$ENV{LUMIVAR_SIGN_PKCS12}")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    if(package MATCHES "\\.zip$")
+        string(REGEX REPLACE "\\.zip$" ".msi" msi "${package}")
+        execute_process(COMMAND /usr/bin/python3 "${CPACK_LUMIVAR_MSI_SCRIPT}" "${CPACK_TEMPORARY_DIRECTORY}"
+                                "${CPACK_LUMIVAR_ICON}" "${CPACK_PACKAGE_VERSION}" "${msi}"
+                        RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "making ${msi} failed")
+        endif()
+        set(signed "${msi}")
+    elseif(package MATCHES "\\.exe$")
+        set(signed "${package}")
+    else()
+        continue()
+    endif()
+    if(NOT sign STREQUAL "")
+        execute_process(COMMAND sh "${CPACK_LUMIVAR_SIGN_SCRIPT}" "${signed}" RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "signing ${signed} failed")
+        endif()
+    endif()
+endforeach()
