@@ -82,3 +82,13 @@ set(CPACK_NSIS_DEFINES "
   VIProductVersion ${PROJECT_VERSION}
   VIFileVersion ${PROJECT_VERSION}${version_keys}")
 include(CPack)
+
+if(BUILD_TESTING)
+    # Signing with a certificate made for the test. cpack first brings the build tree up to date:
+    # nothing else may run then.
+    add_test(NAME signing_test
+        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/signing_test.sh ${CMAKE_CPACK_COMMAND}
+                ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
+    set_tests_properties(signing_test PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    lumivar_mark_tests()
+endif()

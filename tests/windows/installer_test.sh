@@ -7,6 +7,7 @@ set -u
 here=$(dirname "$0")
 . "$here/../xwindows.sh"
 . "$here/../xsession.sh"
+. "$here/../program_checks.sh"
 . "$here/wine.sh"
 setup=${1:?usage: installer_test.sh SETUP.exe}
 work=$(mktemp -d)
@@ -27,11 +28,14 @@ for pair in CompanyName=Krastovic FileDescription=Freeware FileVersion=2.00 Prod
 done
 
 # The silent install. Wine's errors and its warnings on files go to a trace of their own, shown when
-# the install fails, as the installer says nothing itself: the trace names the step that went wrong.
-# Once, in CI, a first install under Wine ended with status 1 having written nothing, which no run
-# here has repeated; an attempt that fails and leaves no trace of the program in the prefix is made
-# once more, and its trace shown. Any other failure, or a second one, fails the check.
+# the install fails, as the installer says nothing itself, and kept beside the test's output (the
+# folder ctest runs it in) as windows_installer_test.trace: the trace names the step that went wrong.
+# Before it, one Wine program runs to its end, so the install meets a prefix and a Wine server that
+# are fully started.
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
+trace_copy=$(pwd)/windows_installer_test.trace
+rm -f "$trace_copy"
+marked wine reg query 'HKLM\Software' >/dev/null 2>&1 || fail "Wine does not start in the prefix"
 install() {
     WINEDEBUG="$WINEDEBUG,err+all,warn+file" marked wine "$setup" /S >"$work/install.log" 2>"$work/install.trace"
     status=$?
@@ -44,17 +48,13 @@ lumivar_in_prefix() {
     find "$WINEPREFIX/drive_c" -iname '*lumivar*' 2>/dev/null | tr '\n' ' '
 }
 show_trace() {
-    echo "the last of Wine's trace of the install:"
+    cp "$work/install.trace" "$trace_copy"
+    echo "the last of Wine's trace of the install (all of it in $trace_copy):"
     tail -n 60 "$work/install.trace"
     echo "free space: $(df -h "$WINEPREFIX" | tail -n 1)"
     echo "Lumivar in the prefix: $(lumivar_in_prefix)"
 }
 install
-if [ "$status" -ne 0 ] && [ -z "$(lumivar_in_prefix)" ]; then
-    echo "note: the install ended with status $status and wrote nothing; trying once more"
-    show_trace
-    install
-fi
 if [ "$status" -eq 0 ]; then ok "silent install, status 0"; else fail "install status $status"; show_trace; fi
 
 for file in lumivar.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll \
@@ -78,9 +78,9 @@ else
 fi
 if [ -n "$win" ]; then
     ok "the installed program shows its window"
-    sleep 1
     xdotool windowactivate --sync "$win" key ctrl+k
-    for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.2; done
+    ended() { [ -s "$work/status" ]; }
+    wait_for 20 ended
     [ "$(cat "$work/status" 2>/dev/null)" = 0 ] && ok "and ends with status 0" || fail "installed program: status $(cat "$work/status" 2>/dev/null)"
 else
     filter_wine_noise <"$work/run.log"

@@ -1,0 +1,116 @@
+#!/bin/sh
+# The Windows Installer package under Wine, as school IT deploys it: `msiexec /i … /qn` installs per
+# machine into Program Files\Lumivar the same files as the portable ZIP, with a Start-menu shortcut and
+# an Apps & features entry (name, version, icon); the installed program starts and Ctrl+K ends it with
+# status 0; a second install over the first leaves one installation; `msiexec /x … /qn` removes every
+# file, the shortcut and the registry entries.
+# Usage: msi_test.sh PACKAGE.msi PACKAGE.zip; LUMIVAR_WINEPREFIX: the prepared prefix.
+set -u
+here=$(dirname "$0")
+. "$here/../xwindows.sh"
+. "$here/../xsession.sh"
+. "$here/../program_checks.sh"
+. "$here/wine.sh"
+msi=${1:?usage: msi_test.sh PACKAGE.msi PACKAGE.zip}
+zip=${2:?usage: msi_test.sh PACKAGE.msi PACKAGE.zip}
+work=$(mktemp -d)
+. "$here/../checks.sh"
+trap 'end_wine; end_session; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM HUP
+use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
+unset WINEPATH
+start_session 1024x768
+
+dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu"
+uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+package=$(windows_path "$msi")
+
+# run_msiexec ARGS...: runs Windows Installer, waits for every process it started, and sets status.
+run_msiexec() {
+    marked wine msiexec "$@" >"$work/msiexec.log" 2>&1
+    status=$?
+    marked wineserver -w
+    filter_wine_noise <"$work/msiexec.log" | grep -v -e '^[0-9a-f]*:fixme:' || true
+}
+# entries: the Apps & features entries named Lumivar, one line each.
+entries() {
+    marked wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName.*REG_SZ.*Lumivar$'
+}
+shortcuts() {
+    find "$menu" -iname '*lumivar*.lnk' 2>/dev/null | wc -l
+}
+
+run_msiexec /i "$package" /qn
+[ "$status" -eq 0 ] && ok "msiexec /i /qn: status 0" || fail "msiexec /i /qn: status $status"
+
+# The same files as the ZIP, below its top folder.
+unzip -Z1 "$zip" | grep -v '/$' | cut -d/ -f2- | sort >"$work/zip-files"
+(cd "$dir" 2>/dev/null && find . -type f | cut -c3- | sort) >"$work/installed-files"
+if [ -s "$work/zip-files" ] && cmp -s "$work/zip-files" "$work/installed-files"; then
+    ok "installed the ZIP's $(wc -l <"$work/zip-files") files into Program Files\\Lumivar"
+else
+    fail "installed files differ from the ZIP's: $(diff "$work/zip-files" "$work/installed-files" | tr '\n' ' ')"
+fi
+[ "$(shortcuts)" -eq 1 ] && ok "one Start-menu shortcut: $(find "$menu" -iname '*lumivar*.lnk' | sed "s|^$WINEPREFIX/drive_c/||")" ||
+    fail "Start-menu shortcuts: $(shortcuts)"
+marked wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' >"$work/uninstall.reg"
+key=$(awk '/^HKEY/ {key=$0} /DisplayName.*REG_SZ.*Lumivar$/ {print key}' "$work/uninstall.reg")
+if [ "$(entries)" -eq 1 ]; then
+    values=$(awk -v key="$key" '/^HKEY/ {inside = ($0 == key)} inside' "$work/uninstall.reg")
+    printf '%s\n' "$values" | grep -q 'DisplayVersion.*REG_SZ.*2\.0\.0' && ok "Apps & features: Lumivar 2.0.0" ||
+        fail "Apps & features entry without version 2.0.0: $values"
+    printf '%s\n' "$values" | grep -q 'Publisher.*REG_SZ.*Krastovic' && ok "Apps & features: publisher Krastovic" ||
+        fail "Apps & features entry without publisher: $values"
+    printf '%s\n' "$values" | grep -Eq 'DisplayIcon.*REG_SZ.*lumivar\.ico' && ok "Apps & features: the program's icon" ||
+        fail "Apps & features entry without the icon: $values"
+else
+    fail "Apps & features entries for Lumivar: $(entries)"
+fi
+
+# The installed program starts; Ctrl+K ends it with status 0.
+if [ -f "$dir/lumivar.exe" ]; then
+    (cd "$dir" && marked wine ./lumivar.exe >"$work/run.log" 2>&1; echo $? >"$work/status") &
+    win=$(find_window --onlyvisible --name '^Lumivar$')
+    if [ -n "$win" ]; then
+        ok "the installed program shows its window"
+        xdotool windowactivate --sync "$win" key ctrl+k
+        ended() { [ -s "$work/status" ]; }
+        if wait_for 20 ended; then
+            [ "$(cat "$work/status")" = 0 ] && ok "and Ctrl+K ends it with status 0" ||
+                fail "installed program: status $(cat "$work/status")"
+        else
+            fail "Ctrl+K did not end the installed program"
+        fi
+    else
+        filter_wine_noise <"$work/run.log"
+        fail "the installed program shows no window"
+    fi
+else
+    fail "no installed program to start"
+fi
+
+# A second install of the same package: Windows Installer repairs or refuses, never installs twice.
+run_msiexec /i "$package" /qn
+case $status in
+0 | 1638) ok "a second install: status $status" ;;
+*) fail "a second install: status $status" ;;
+esac
+[ "$(entries)" -eq 1 ] && [ "$(shortcuts)" -eq 1 ] && [ -f "$dir/lumivar.exe" ] &&
+    ok "still one installation after the second install" ||
+    fail "after the second install: $(entries) entries, $(shortcuts) shortcuts"
+
+run_msiexec /x "$package" /qn
+[ "$status" -eq 0 ] && ok "msiexec /x /qn: status 0" || fail "msiexec /x /qn: status $status"
+[ ! -e "$dir" ] && ok "Program Files\\Lumivar removed" ||
+    fail "left in Program Files\\Lumivar: $(cd "$dir" && find . -mindepth 1 | tr '\n' ' ')"
+[ "$(shortcuts)" -eq 0 ] && ok "no Start-menu shortcut left" || fail "Start-menu shortcuts left: $(shortcuts)"
+[ "$(entries)" -eq 0 ] && ok "no Apps & features entry left" || fail "Apps & features entries left: $(entries)"
+if marked wine reg query 'HKLM\Software\Krastovic\Lumivar' >/dev/null 2>&1; then
+    fail "HKLM\\Software\\Krastovic\\Lumivar is still there"
+else
+    ok "no registry key of Lumivar's left"
+fi
+
+[ "$failures" -eq 0 ] && echo "MSI: all checks passed" || echo "MSI: $failures checks failed"
+exit "$failures"
