@@ -59,6 +59,8 @@ AGREEMENT_CASES = [
     ("rubidium", "Kov je velmi měkký. Byl izolován roku 1928.", ["byl", "izolován"]),
     ("rubidium", "Kov byl izolován roku 1928.", []),
     ("rubidium", "Oxid Rb2O sloužil k pokusům.", []),
+    ("rubidium", "Ze slitiny s cesiem je zhotoven prototyp hodin.", []),
+    ("rubidium", "Byl objeven jako oxid v lepidolitu.", ["byl", "objeven"]),
     ("rubidium", "Bylo objeveno roku 1861, v lepidolitu jej nalezl R. Bunsen.", ["jej"]),
     ("rubidium", "Bylo objeveno roku 1861, v lepidolitu ho nalezl R. Bunsen.", []),
     ("rubidium", "Dal jméno skupině.", ["dal"]),
@@ -67,8 +69,11 @@ AGREEMENT_CASES = [
     ("rubidium", "Je odolný proti korozi.", ["odolný"]),
     ("rubidium", "Pod 20 °C je feromagnetické.", []),
     ("rubidium", "Je měkký kov, stálý v suchém vzduchu.", []),
+    # An adjective followed by its noun is no predicate of the element.
+    ("rubidium", "Jeho arsenid je důležitý polovodič.", []),
     ("zlato", "Je znám od pravěku.", ["znám"]),
     ("zlato", "Je známo od pravěku.", []),
+    # Masculine and feminine names keep their own forms; the check leaves them alone.
     ("sodík", "Byl objeven v roce 1807, je feromagnetický.", []),
     ("platina", "Byla objevena v Jižní Americe.", []),
 ]

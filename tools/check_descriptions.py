@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the element descriptions: key, special values, form, notation, limits and facts.
+"""Checks the element descriptions: key, special values, form, notation, limits, facts and agreement.
 
 Usage: check_descriptions.py DESCRIPTIONS.txt [--partial] [--bodr elements.xml]
 
@@ -63,8 +63,11 @@ MASCULINE_FORMS = set("""
     použit užit používán užíván vyráběn získáván nahrazen zakázán vyloučen obsažen vázán rozptýlen
     byl býval dal sloužil užíval používal vznikl nesl jej
 """.split())
-# Masculine nouns that a sentence in such a text may name as its subject.
+# Masculine nouns that a sentence in such a text may name as its subject, before or after the verb
+# ("Ze slitiny s platinou je zhotoven prototyp"); after a preposition or "jako" they are not the subject.
 MASCULINE_SUBJECTS = {"prvek", "kov", "izotop", "oxid", "prototyp", "minerál", "nuklid"}
+NOT_BEFORE_SUBJECT = {"v", "ve", "na", "s", "se", "z", "ze", "do", "k", "ke", "o", "od", "po", "při", "pro", "za",
+                      "pod", "nad", "před", "mezi", "u", "jako"}
 # A masculine adjective after "je" or "byl" with no noun of its own: "Pod 20 °C je feromagnetický."
 PREDICATE_ADJECTIVE = re.compile(
     r"\b(?:[Jj]e|[Bb]yl)\s+(?:[^\W\d_]+\s+)?([^\W\d_]+ý)"
@@ -99,8 +102,9 @@ def agreement_problems(text):
         words = [(m.start(), m.group().lower()) for m in re.finditer(r"[^\W\d_]+", clause)]
         found = [(pos, w) for pos, w in words if w in MASCULINE_FORMS]
         found += [(m.start(1), m.group(1).lower()) for m in PREDICATE_ADJECTIVE.finditer(clause)]
-        subject = min((pos for pos, w in words if w in MASCULINE_SUBJECTS), default=len(clause))
-        unsaid = [w for pos, w in sorted(set(found)) if pos < subject]
+        named = any(w in MASCULINE_SUBJECTS and (i == 0 or words[i - 1][1] not in NOT_BEFORE_SUBJECT)
+                    for i, (_, w) in enumerate(words))
+        unsaid = [] if named else [w for _, w in sorted(set(found))]
         if unsaid:
             errs.append(f'masculine {", ".join(unsaid)} for the neuter "{name}": '
                         f'use neuter forms or name a subject ("{clause[:40]}")')
