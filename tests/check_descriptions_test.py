@@ -37,6 +37,48 @@ CASES = [
 ]
 
 
+# Openings of a neuter name in -um, one in -o, a masculine and a feminine name; a case's sentence goes
+# between the opening and the closing sentence.
+OPENINGS = {
+    "rubidium": (37, "rubidium, zn. Rb – chemický prvek ze skupiny alkalických kovů, protonové číslo 37."),
+    "zlato": (79, "zlato, aurum, značka Au – chemický prvek I. B skupiny, protonové číslo 79."),
+    "sodík": (11, "sodík, natrium, značka Na – chemický prvek ze skupiny alkalických kovů, protonové číslo 11."),
+    "platina": (78, "platina, platinum, značka Pt – chemický prvek VIII. B skupiny, protonové číslo 78."),
+}
+
+AGREEMENT_CASES = [
+    # name, the sentence, the masculine forms reported (empty: the text passes)
+    ("rubidium", "Byl objeven v roce 1861 R. Bunsenem a G. Kirchhoffem.", ["byl", "objeven"]),
+    ("rubidium", "Objeven v roce 1861.", ["objeven"]),
+    ("rubidium", "Bylo objeveno v roce 1861 R. Bunsenem a pojmenováno podle barvy svých čar.", []),
+    # An initial does not end the sentence: "Prvek" is still the subject of "pojmenován".
+    ("rubidium", "Prvek byl objeven v roce 1861 R. Bunsenem a G. Kirchhoffem a pojmenován podle barvy.", []),
+    ("rubidium", "Bylo objeveno v roce 1861 R. Bunsenem a pojmenován podle barvy.", ["pojmenován"]),
+    ("rubidium", "Bylo objeveno v roce 1861; pojmenován podle barvy.", ["pojmenován"]),
+    # A subject named in one sentence does not carry into the next.
+    ("rubidium", "Kov je velmi měkký. Byl izolován roku 1928.", ["byl", "izolován"]),
+    ("rubidium", "Kov byl izolován roku 1928.", []),
+    ("rubidium", "Oxid Rb2O sloužil k pokusům.", []),
+    ("rubidium", "Ze slitiny s cesiem je zhotoven prototyp hodin.", []),
+    ("rubidium", "Byl objeven jako oxid v lepidolitu.", ["byl", "objeven"]),
+    ("rubidium", "Bylo objeveno roku 1861, v lepidolitu jej nalezl R. Bunsen.", ["jej"]),
+    ("rubidium", "Bylo objeveno roku 1861, v lepidolitu ho nalezl R. Bunsen.", []),
+    ("rubidium", "Dal jméno skupině.", ["dal"]),
+    ("rubidium", "Dalo jméno skupině.", []),
+    ("rubidium", "Pod 20 °C je feromagnetický.", ["feromagnetický"]),
+    ("rubidium", "Je odolný proti korozi.", ["odolný"]),
+    ("rubidium", "Pod 20 °C je feromagnetické.", []),
+    ("rubidium", "Je měkký kov, stálý v suchém vzduchu.", []),
+    # An adjective followed by its noun is no predicate of the element.
+    ("rubidium", "Jeho arsenid je důležitý polovodič.", []),
+    ("zlato", "Je znám od pravěku.", ["znám"]),
+    ("zlato", "Je známo od pravěku.", []),
+    # Masculine and feminine names keep their own forms; the check leaves them alone.
+    ("sodík", "Byl objeven v roce 1807, je feromagnetický.", []),
+    ("platina", "Byla objevena v Jižní Americe.", []),
+]
+
+
 class CheckerTest(unittest.TestCase):
     def test_cases(self):
         saved = checker.EXCEPTIONS
@@ -51,6 +93,20 @@ class CheckerTest(unittest.TestCase):
                         self.assertTrue(any(expected in p for p in problems), problems)
         finally:
             checker.EXCEPTIONS = saved
+
+    def test_agreement_with_the_name(self):
+        for name, sentence, forms in AGREEMENT_CASES:
+            with self.subTest(name=name, sentence=sentence):
+                z, opening = OPENINGS[name]
+                text = f"{opening} {sentence} Ve sloučeninách má oxidační číslo I."
+                problems = checker.check_text(z, text, {})
+                reported = [p for p in problems if "masculine" in p]
+                self.assertEqual(len(problems), len(reported), problems)
+                if forms:
+                    self.assertEqual(len(reported), 1, reported)
+                    self.assertIn("masculine " + ", ".join(forms) + " ", reported[0])
+                else:
+                    self.assertEqual(reported, [])
 
 
 if __name__ == "__main__":

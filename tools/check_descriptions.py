@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the element descriptions: key, special values, form, notation, limits and facts.
+"""Checks the element descriptions: key, special values, form, notation, limits, facts and agreement.
 
 Usage: check_descriptions.py DESCRIPTIONS.txt [--partial] [--bodr elements.xml]
 
@@ -51,6 +51,64 @@ EXCEPTIONS = {
     100: {"year": "reference gives 1953; the text gives 1952, the test explosion in which it was found"},
     103: {"mass": "the longest-lived isotope is now lawrencium 266, not the reference's 262"},
 }
+
+
+# Agreement with the element. A Czech name ending in -um or -o (helium, železo) is neuter, and a
+# sentence that leaves the element unsaid takes neuter forms: "Bylo objeveno", "pojmenováno",
+# "je feromagnetické", "na Zemi ho nalezl". Masculine forms there are slips; a sentence may keep them by
+# naming a masculine subject of its own ("Prvek byl objeven", "Kov byl izolován").
+MASCULINE_FORMS = set("""
+    objeven pojmenován nazván izolován připraven získán nalezen uznán znám popsán vyroben zhotoven
+    syntetizován rozpoznán zjištěn identifikován vytvořen oddělen poznán prokázán předpovězen
+    použit užit používán užíván vyráběn získáván nahrazen zakázán vyloučen obsažen vázán rozptýlen
+    byl býval dal sloužil užíval používal vznikl nesl jej
+""".split())
+# Masculine nouns that a sentence in such a text may name as its subject, before or after the verb
+# ("Ze slitiny s platinou je zhotoven prototyp"); after a preposition or "jako" they are not the subject.
+MASCULINE_SUBJECTS = {"prvek", "kov", "izotop", "oxid", "prototyp", "minerál", "nuklid"}
+NOT_BEFORE_SUBJECT = {"v", "ve", "na", "s", "se", "z", "ze", "do", "k", "ke", "o", "od", "po", "při", "pro", "za",
+                      "pod", "nad", "před", "mezi", "u", "jako"}
+# A masculine adjective after "je" or "byl" with no noun of its own: "Pod 20 °C je feromagnetický."
+PREDICATE_ADJECTIVE = re.compile(
+    r"\b(?:[Jj]e|[Bb]yl)\s+(?:[^\W\d_]+\s+)?([^\W\d_]+ý)"
+    r"(?=\s*[.;]|\s*$|,\s+(?![^\W\d_]+ý\b)|\s+(?:pro|do|pod|při|proti|za|v|ve|na|s|se|k|ke|od|než|vůči)\b)")
+
+
+def is_neuter(name):
+    return name.endswith(("um", "o"))
+
+
+def clauses(text):
+    """The text cut at semicolons and at full stops that end a sentence: a stop after an initial
+    ("C. G. Mosander") or before a lower-case word ("2. tisíciletí", "př. n. l.") goes on."""
+    parts, start = [], 0
+    for m in re.finditer(r"[.;]\s+", text):
+        if m.group().startswith(".") and (not text[m.end():m.end() + 1].isupper() or
+                                          re.search(r"(?:^|[\s(])[A-ZČŘŠŽ][a-z]?$", text[start:m.start()])):
+            continue
+        parts.append(text[start:m.start()])
+        start = m.end()
+    parts.append(text[start:])
+    return parts
+
+
+def agreement_problems(text):
+    """Masculine forms that stand for an element with a neuter name, left unsaid."""
+    name = re.match(r"[^\W\d_]*", text).group()
+    if not is_neuter(name):
+        return []
+    errs = []
+    for clause in clauses(text):
+        words = [(m.start(), m.group().lower()) for m in re.finditer(r"[^\W\d_]+", clause)]
+        found = [(pos, w) for pos, w in words if w in MASCULINE_FORMS]
+        found += [(m.start(1), m.group(1).lower()) for m in PREDICATE_ADJECTIVE.finditer(clause)]
+        named = any(w in MASCULINE_SUBJECTS and (i == 0 or words[i - 1][1] not in NOT_BEFORE_SUBJECT)
+                    for i, (_, w) in enumerate(words))
+        unsaid = [] if named else [w for _, w in sorted(set(found))]
+        if unsaid:
+            errs.append(f'masculine {", ".join(unsaid)} for the neuter "{name}": '
+                        f'use neuter forms or name a subject ("{clause[:40]}")')
+    return errs
 
 
 def load_reference(path):
@@ -172,6 +230,7 @@ def check_text(z, text, ref):
     for field in exc:
         if disagreements.get(field) is None:
             errs.append(f'the exception for "{field}" is stale: the text agrees with the reference or gives no value')
+    errs += agreement_problems(text)
     m = re.search(r"oxidační čísl[oa] ([^.;]*)", text)
     if m and not re.match(r"–?[IVX]", m.group(1).strip()):
         errs.append("oxidation numbers not in Roman numerals")
