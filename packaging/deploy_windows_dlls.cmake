@@ -1,53 +1,23 @@
 # Installs beside the executable every DLL that it and the platform plugin import, directly or through
-# another DLL, found by walking the PE import tables as windeployqt does. A DLL found in none of the
-# given folders (Qt's and MinGW's) is the system's own and stays out.
-# Set by the caller: LUMIVAR_OBJDUMP, LUMIVAR_STRIP, LUMIVAR_DLL_DIRS, LUMIVAR_BINARIES (relative to the prefix).
+# another DLL, as CMake finds them in the given folders (Qt's and MinGW's) from the PE import tables
+# that objdump reads. A DLL found in none of them is the system's own and stays out.
+# Set by the caller: LUMIVAR_OBJDUMP, LUMIVAR_STRIP, LUMIVAR_DLL_DIRS, LUMIVAR_PLUGIN (relative to the prefix).
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-set(queue)
-foreach(binary IN LISTS LUMIVAR_BINARIES)
-    list(APPEND queue "${root}/${binary}")
-endforeach()
-set(seen)
-while(queue)
-    list(POP_FRONT queue file)
-    execute_process(COMMAND ${LUMIVAR_OBJDUMP} -p ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${LUMIVAR_OBJDUMP}")
+file(GET_RUNTIME_DEPENDENCIES
+    EXECUTABLES "${root}/lumivar.exe"
+    MODULES "${root}/${LUMIVAR_PLUGIN}"
+    DIRECTORIES ${LUMIVAR_DLL_DIRS}
+    RESOLVED_DEPENDENCIES_VAR dlls
+    UNRESOLVED_DEPENDENCIES_VAR system_dlls)
+foreach(dll IN LISTS dlls)
+    file(INSTALL "${dll}" DESTINATION "${CMAKE_INSTALL_PREFIX}")
+    # The MinGW runtime comes with its debugging symbols: ship it without (23 MB less).
+    get_filename_component(name "${dll}" NAME)
+    execute_process(COMMAND ${LUMIVAR_STRIP} --strip-unneeded "${root}/${name}" RESULT_VARIABLE failed)
     if(failed)
-        message(FATAL_ERROR "cannot read the imports of ${file}")
+        message(FATAL_ERROR "cannot strip ${name}")
     endif()
-    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
-    foreach(line IN LISTS imports)
-        string(REGEX REPLACE "^DLL Name: " "" name "${line}")
-        string(TOLOWER "${name}" key)
-        list(FIND seen "${key}" known)
-        if(NOT known EQUAL -1)
-            continue()
-        endif()
-        list(APPEND seen "${key}")
-        set(found "")
-        foreach(dir IN LISTS LUMIVAR_DLL_DIRS)
-            # The file system is case-sensitive, Windows is not: match the name case-insensitively.
-            file(GLOB candidates "${dir}/*.dll")
-            foreach(candidate IN LISTS candidates)
-                get_filename_component(candidate_name "${candidate}" NAME)
-                string(TOLOWER "${candidate_name}" candidate_key)
-                if(candidate_key STREQUAL key)
-                    set(found "${candidate}")
-                    break()
-                endif()
-            endforeach()
-            if(found)
-                break()
-            endif()
-        endforeach()
-        if(found)
-            file(INSTALL "${found}" DESTINATION "${CMAKE_INSTALL_PREFIX}")
-            # The MinGW runtime comes with its debugging symbols: ship it without (23 MB less).
-            get_filename_component(installed_name "${found}" NAME)
-            execute_process(COMMAND ${LUMIVAR_STRIP} --strip-unneeded "${root}/${installed_name}" RESULT_VARIABLE failed)
-            if(failed)
-                message(FATAL_ERROR "cannot strip ${installed_name}")
-            endif()
-            list(APPEND queue "${found}")
-        endif()
-    endforeach()
-endwhile()
+endforeach()

@@ -9,7 +9,11 @@ install(TARGETS lumivar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # package finds its libraries in the standard places and must not carry one.
 set_target_properties(lumivar PROPERTIES INSTALL_RPATH "")
 install(FILES ${LUMIVAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${LUMIVAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo and the manual page carry the release's version and date.
+set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${LUMIVAR_APP_ID}.metainfo.xml)
+configure_file(${LUMIVAR_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(lumivar.1.in ${CMAKE_CURRENT_BINARY_DIR}/lumivar.1 @ONLY)
 
 # The 32 x 32 icon and larger renderings of it for the hicolor theme, scaled at build time.
 lumivar_build_tool(scale_icon ${PROJECT_SOURCE_DIR}/tools/scale_icon.cpp Qt6::Gui)
@@ -31,8 +35,8 @@ endforeach()
 # Debian keeps manual pages compressed; -n leaves out the name and time, so the bytes are reproducible.
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/lumivar.1.gz)
 add_custom_command(OUTPUT ${man_page}
-    COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" sh ${CMAKE_CURRENT_SOURCE_DIR}/lumivar.1 ${man_page}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lumivar.1
+    COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" sh ${CMAKE_CURRENT_BINARY_DIR}/lumivar.1 ${man_page}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/lumivar.1
     VERBATIM)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
@@ -92,7 +96,7 @@ if(BUILD_TESTING)
     add_test(NAME desktop_entry_test
         COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/${LUMIVAR_APP_ID}.desktop)
     add_test(NAME metainfo_test
-        COMMAND appstreamcli validate --no-net ${CMAKE_CURRENT_SOURCE_DIR}/${LUMIVAR_APP_ID}.metainfo.xml)
+        COMMAND appstreamcli validate --no-net ${metainfo})
     # A hint or an info is not a failure, but any warning or error is.
     set_tests_properties(desktop_entry_test PROPERTIES FAIL_REGULAR_EXPRESSION "(warning|error):")
     set_tests_properties(metainfo_test PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[WE]: ")
@@ -121,6 +125,7 @@ if(BUILD_TESTING)
     set_tests_properties(package_test PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 
     add_test(NAME resource_script_test
-        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${PROJECT_SOURCE_DIR}/resources)
+        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${PROJECT_BINARY_DIR}/resources/lumivar.rc
+                ${PROJECT_SOURCE_DIR}/resources)
     lumivar_mark_tests()
 endif()

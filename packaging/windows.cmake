@@ -2,7 +2,7 @@
 # from it with exactly the DLLs it needs, the platform plugin and the licence texts that come with them.
 
 # The version record and the icon that Explorer shows.
-set(rc_file ${PROJECT_SOURCE_DIR}/resources/lumivar.rc)
+set(rc_file ${PROJECT_BINARY_DIR}/resources/lumivar.rc)
 target_sources(lumivar PRIVATE ${rc_file})
 # The script names its icon relative to resources/; windres looks in the include path.
 set_source_files_properties(${rc_file} TARGET_DIRECTORY lumivar
@@ -19,7 +19,7 @@ install(CODE "
     set(LUMIVAR_OBJDUMP \"${CMAKE_OBJDUMP}\")
     set(LUMIVAR_STRIP \"${CMAKE_STRIP}\")
     set(LUMIVAR_DLL_DIRS \"${LUMIVAR_WINDOWS_DLL_DIRS}\")
-    set(LUMIVAR_BINARIES \"lumivar.exe;platforms/${platform_plugin_name}\")")
+    set(LUMIVAR_PLUGIN \"platforms/${platform_plugin_name}\")")
 install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/deploy_windows_dlls.cmake)
 
 # The licence texts: the program's, Qt's (LGPL-3.0, which builds on the GPL-3.0, with the notice of
@@ -32,9 +32,8 @@ install(FILES
     ${LUMIVAR_QT_PREFIX}/licenses/qtbase-copyright
     ${LUMIVAR_QT_PREFIX}/licenses/SOURCE.txt
     DESTINATION licenses/qt)
-install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
-    DESTINATION licenses/gcc-runtime)
-install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
+install(FILES ${LUMIVAR_GCC_RUNTIME_COPYRIGHT} DESTINATION licenses/gcc-runtime)
+install(FILES ${LUMIVAR_WINPTHREAD_COPYRIGHT} DESTINATION licenses/mingw-w64)
 
 # The packages: `cpack -B packages` in the build folder makes the ZIP and the NSIS installer, and
 # after the ZIP the Windows Installer package from the same files (windows_packaged.cmake). Staged

@@ -3,7 +3,8 @@
 # Explorer shows: the version record (strings in UTF-16LE, as Windows stores them, and its numbers) and
 # the icon, byte for byte as in lumivar.ico.
 set -u
-resources=${1:?usage: resource_script_test.sh RESOURCES_DIR}
+script=${1:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR}
+resources=${2:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR}
 windres=x86_64-w64-mingw32-windres
 work=$(mktemp -d)
 failures=0
@@ -15,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 # MinGW compiler. It runs from elsewhere: the icon must be found through the include path.
 cd "$work" || exit 1
 for format in res coff; do
-    if ! "$windres" --preprocessor=cpp -I "$resources" -O "$format" "$resources/lumivar.rc" "lumivar.$format" \
+    if ! "$windres" --preprocessor=cpp -I "$resources" -O "$format" "$script" "lumivar.$format" \
         2>"$format.err"; then
         cat "$format.err"
         echo "FAIL: $windres -O $format"
