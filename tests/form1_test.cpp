@@ -46,9 +46,9 @@ class Form1Test : public QObject {
 
     template <typename T = QWidget> T* control(const QString& name) const
     {
-        return m_form->clientArea()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+        return m_form->centralWidget()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
-    QStringList shown() const { return shownOn(m_form->clientArea()); }
+    QStringList shown() const { return shownOn(m_form->centralWidget()); }
     void click(const QString& button)
     {
         QTest::mouseClick(control(button), Qt::LeftButton);
@@ -72,20 +72,20 @@ private slots:
     void window()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Lumivar"));
-        QCOMPARE(m_form->clientArea()->size(), QSize(855, 525));
+        QCOMPARE(m_form->centralWidget()->size(), QSize(855, 525));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
         const Qt::WindowFlags flags = m_form->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // The background as drawn, in the corner that no control covers.
-        QCOMPARE(m_form->clientArea()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(m_form->centralWidget()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
         QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     void holdsExactlyTheDesignedControls()
     {
         int buttons = 0, labels = 0, squares = 0, others = 0;
-        for (QObject* child : m_form->clientArea()->children()) {
+        for (QObject* child : m_form->centralWidget()->children()) {
             if (!child->isWidgetType())
                 continue;
             if (qobject_cast<FaceButton*>(child))
@@ -398,7 +398,7 @@ private slots:
         click("Command3");
         for (const char* name : {"Label1", "Label17", "Label27", "Label18", "Shape3", "Shape8"})
             QTest::mouseClick(control(name), Qt::LeftButton);
-        QTest::mouseClick(m_form->clientArea(), Qt::LeftButton, {}, QPoint(700, 380));
+        QTest::mouseClick(m_form->centralWidget(), Qt::LeftButton, {}, QPoint(700, 380));
         QCOMPARE(shown(), sodium());
         QCOMPARE(QApplication::focusWidget(), control("Command3"));
     }

@@ -57,7 +57,7 @@ class RandomInputTest : public QObject {
 
     QString invariantBroken(Shell& shell, const QList<ControlState>& design)
     {
-        QWidget* client = shell.form1().clientArea();
+        QWidget* client = shell.form1().centralWidget();
         if (snapshot(client) != design)
             return QStringLiteral("a control of the main window changed its place, colours, font or text");
         const QStringList shown = shownOn(client);
@@ -108,7 +108,7 @@ private slots:
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QWidget* client = form.clientArea();
+        QWidget* client = form.centralWidget();
         const QList<ControlState> design = snapshot(client);
 
         std::mt19937 random(seed);

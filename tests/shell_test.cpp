@@ -141,8 +141,9 @@ private slots:
         entries()[0]->trigger();
         entries()[1]->trigger();
         activateMain();
-        QTest::mouseClick(main().clientArea()->findChild<QWidget*>("Command3"), Qt::LeftButton);
-        QCOMPARE(main().clientArea()->findChild<platform::TextLabel*>("Label1")->text(), QStringLiteral("Sodík"));
+        QTest::mouseClick(main().centralWidget()->findChild<QWidget*>("Command3"), Qt::LeftButton);
+        QCOMPARE(main().centralWidget()->findChild<platform::TextLabel*>("Label1")->text(),
+                 QStringLiteral("Sodík"));
         QCOMPARE(visibleWindows("Form2") + visibleWindows("Form3"), 2);
     }
 
