@@ -62,12 +62,7 @@ private slots:
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
-    void cleanup()
-    {
-        m_form.reset();
-        platform::setWriteFault({});
-        platform::setErrorReport({});
-    }
+    void cleanup() { m_form.reset(); }
 
     void window()
     {
@@ -415,18 +410,20 @@ private slots:
         click("Command1"); // hydrogen on show before
         const QStringList before = shown();
         QList<platform::RuntimeError> reported;
-        platform::setErrorReport([&](const platform::RuntimeError& e) { reported << e; });
-        platform::setWriteFault([&](const QWidget& w) { return w.objectName() != kShownLabels[failing]; });
-        click("Command3");
-        QCOMPARE(reported.size(), 1);
-        QCOMPARE(reported.first().target, kShownLabels[failing]);
-        QVERIFY(platform::describe(reported.first()).contains(kShownLabels[failing]));
-        // The writes before the failing one hold sodium; it and those after keep hydrogen.
-        const QStringList now = shown();
-        for (int i = 0; i < 9; ++i)
-            QCOMPARE(now[i], i < failing ? sodium()[i] : before[i]);
+        const platform::ScopedErrorReport report([&](const platform::RuntimeError& e) { reported << e; });
+        {
+            const platform::ScopedWriteFault fault(
+                [&](const QWidget& w) { return w.objectName() != kShownLabels[failing]; });
+            click("Command3");
+            QCOMPARE(reported.size(), 1);
+            QCOMPARE(reported.first().target, kShownLabels[failing]);
+            QVERIFY(platform::describe(reported.first()).contains(kShownLabels[failing]));
+            // The writes before the failing one hold sodium; it and those after keep hydrogen.
+            const QStringList now = shown();
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(now[i], i < failing ? sodium()[i] : before[i]);
+        }
         // The program goes on working once writes succeed again.
-        platform::setWriteFault({});
         click("Command3");
         QCOMPARE(shown(), sodium());
         QCOMPARE(reported.size(), 1);

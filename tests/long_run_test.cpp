@@ -47,7 +47,7 @@ private slots:
         const int selections = qEnvironmentVariableIsSet("LUMIVAR_SELECTIONS")
                                    ? qEnvironmentVariableIntValue("LUMIVAR_SELECTIONS")
                                    : 20000;
-        Shell::setEndRun([] {});
+        const ScopedEndRun endRun([] {});
         Shell shell;
         Form1& form = shell.form1();
         form.show();

@@ -102,7 +102,7 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, events);
         int endRuns = 0;
-        Shell::setEndRun([&] { ++endRuns; });
+        const ScopedEndRun endRun([&] { ++endRuns; });
         Shell shell;
         Form1& form = shell.form1();
         form.show();
@@ -176,7 +176,6 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(what, broken)));
         }
         QCOMPARE(endRuns, 0);
-        Shell::setEndRun({});
     }
 };
 

@@ -20,8 +20,10 @@
 class ShellTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Shell> m_shell;
     int m_endRuns = 0;
+    // For the whole test run the end of the run only counts; the real one ends the process.
+    const ScopedEndRun m_endRun{[this] { ++m_endRuns; }};
+    std::unique_ptr<Shell> m_shell;
 
     Form1& main() { return m_shell->form1(); }
     QList<QAction*> entries() { return main().menuBar()->findChild<QMenu*>("mnuTabulaItem")->actions(); }
@@ -49,16 +51,11 @@ private slots:
     void init()
     {
         m_endRuns = 0;
-        Shell::setEndRun([this] { ++m_endRuns; });
         m_shell = std::make_unique<Shell>();
         main().show();
         activateMain();
     }
-    void cleanup()
-    {
-        m_shell.reset();
-        Shell::setEndRun({});
-    }
+    void cleanup() { m_shell.reset(); }
 
     void menuIsAsDesigned()
     {
