@@ -157,7 +157,7 @@ private slots:
         TextLabel* label = control<TextLabel>(name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), rect);
-        verifyDesignFont(label->font(), family, pixelSize, weight);
+        VERIFY_DESIGN_FONT(label->font(), family, pixelSize, weight);
         QCOMPARE(label->autoFillBackground(), background.isValid());
         if (background.isValid())
             QCOMPARE(label->palette().color(QPalette::Window), background);
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->geometry(), rect);
         QCOMPARE(button->faceColour(), face);
-        verifyDesignFont(button->font(), QStringLiteral("Arial"), pixelSize, 700);
+        VERIFY_DESIGN_FONT(button->font(), QStringLiteral("Arial"), pixelSize, 700);
         QVERIFY(button->isEnabled() && button->isVisible());
     }
 

@@ -34,10 +34,10 @@ class ShellTest : public QObject {
             n += w->objectName() == QLatin1String(name) && w->isVisible();
         return n;
     }
-    void activateMain()
+    bool activateMain()
     {
         main().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        return QTest::qWaitForWindowActive(&main());
     }
     QStringList labelTexts(QWidget* w)
     {
@@ -53,7 +53,7 @@ private slots:
         m_endRuns = 0;
         m_shell = std::make_unique<Shell>();
         main().show();
-        activateMain();
+        QVERIFY(activateMain());
     }
     void cleanup() { m_shell.reset(); }
 
@@ -114,7 +114,7 @@ private slots:
             QCOMPARE(visibleWindows("Form2"), about);
             QCOMPARE(visibleWindows("Form3"), author);
             QCOMPARE(m_endRuns, endRuns * (i + 1));
-            activateMain();
+            QVERIFY(activateMain());
         }
     }
 
@@ -137,7 +137,7 @@ private slots:
     {
         entries()[0]->trigger();
         entries()[1]->trigger();
-        activateMain();
+        QVERIFY(activateMain());
         QTest::mouseClick(main().centralWidget()->findChild<QWidget*>("Command3"), Qt::LeftButton);
         QCOMPARE(main().centralWidget()->findChild<platform::TextLabel*>("Label1")->text(),
                  QStringLiteral("Sodík"));
@@ -170,8 +170,8 @@ private slots:
         auto* label2 = about->findChild<platform::TextLabel*>("Label2");
         QCOMPARE(label1->geometry(), QRect(16, 8, 401, 89));
         QCOMPARE(label2->geometry(), QRect(328, 96, 81, 25)); // reaches past the client area's bottom
-        verifyDesignFont(label1->font(), QStringLiteral("Arial"), 11, 700);
-        verifyDesignFont(label2->font(), QStringLiteral("Times New Roman"), 13, 700);
+        VERIFY_DESIGN_FONT(label1->font(), QStringLiteral("Arial"), 11, 700);
+        VERIFY_DESIGN_FONT(label2->font(), QStringLiteral("Times New Roman"), 13, 700);
         QVERIFY(!label1->autoFillBackground() && !label2->autoFillBackground());
         QCOMPARE(label2->text(), QStringLiteral("Krastovic"));
         QVERIFY(label1->text().startsWith(QStringLiteral("Druhá verze programu, stejně jako první")));
