@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QPainter>
 #include <QTest>
 #include <qdrawutil.h>
@@ -261,15 +262,27 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
-    void everyButtonFollowsItsRecord()
+    // Every record's button stands in its record's grid cell. The row tops are the design's table of
+    // them; the columns run from 120 to 8280 twips, each overlapping the next by one pixel.
+    void everyButtonStandsInItsCell()
     {
+        const int rowTops[] = {360, 840, 1320, 1800, 2280, 2760, 3240, 3840, 4320}; // twips, rows 1 to 9
+        QMap<int, int> columnLefts;
         for (const ElementRecord& r : ElementCatalogue::records()) {
             FaceButton* b = control<FaceButton>(buttonName(r));
-            QVERIFY(b);
+            QVERIFY2(b, qPrintable(buttonName(r)));
             QCOMPARE(b->text(), toQString(r.symbol));
-            const int top = (r.gridRow <= 7 ? 360 : 480) + 480 * (r.gridRow - 1);
-            QCOMPARE(b->geometry(), twips(120 + 480 * (r.gridColumn - 1), top, 495, 495));
+            QCOMPARE(b->size(), QSize(33, 33));
+            QCOMPARE(b->y(), rowTops[r.gridRow - 1] / 15);
+            // All buttons of a column share its left edge, whatever their names.
+            QCOMPARE(b->x(), columnLefts.value(r.gridColumn, b->x()));
+            columnLefts.insert(r.gridColumn, b->x());
         }
+        QCOMPARE(columnLefts.size(), 18);
+        QCOMPARE(columnLefts.first(), 120 / 15);
+        QCOMPARE(columnLefts.last(), 8280 / 15);
+        for (int column = 1; column < 18; ++column)
+            QCOMPARE(columnLefts[column + 1], columnLefts[column] + 33 - 1);
     }
 
     void focusWalksByTheNumberInTheName()

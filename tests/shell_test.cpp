@@ -66,7 +66,8 @@ private slots:
         const QList<QAction*> items = entries();
         QCOMPARE(items.size(), 3);
         const QStringList names{"mnuOprogramuItem", "mnuAutorItem", "mnuKonecItem"};
-        const QStringList captions{"O programu", "Autor", "Konec        "};
+        // "Konec" carries eight spaces in its caption.
+        const QStringList captions{"O programu", "Autor", QStringLiteral("Konec") + QString(8, u' ')};
         const QList<QKeySequence> keys{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+K")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
@@ -75,7 +76,6 @@ private slots:
             QVERIFY(items[i]->isEnabled() && items[i]->isVisible() && !items[i]->isCheckable());
             QVERIFY(!items[i]->isSeparator());
         }
-        QCOMPARE(captions[2].size(), 13);
     }
 
     void noSecondaryWindowAtStart()
