@@ -1,6 +1,8 @@
 // The application shell: the one instance of each window, showing them and ending the run.
 #pragma once
 
+#include "scoped_hook.h"
+
 #include <functional>
 #include <memory>
 
@@ -40,3 +42,6 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form3> m_form3;
 };
+
+// The end of the run replaced for the life of a scope, as in-process tests need it.
+using ScopedEndRun = platform::ScopedHook<Shell::EndRun, Shell::setEndRun>;

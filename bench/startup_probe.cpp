@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     const FirstFrame frame = showAndWaitForFirstFrame(form, exitAtFirstFrame, "lumivar");
 
     // Selections: a click, then the event loop paints the changed labels.
-    QList<platform::FaceButton*> buttons = form.clientArea()->findChildren<platform::FaceButton*>();
+    QList<platform::FaceButton*> buttons = form.centralWidget()->findChildren<platform::FaceButton*>();
     // LUMIVAR_PROBE_ROUNDS=0 leaves the start-up alone, for profiling it.
     const int rounds = qEnvironmentVariableIsSet("LUMIVAR_PROBE_ROUNDS")
                            ? qEnvironmentVariableIntValue("LUMIVAR_PROBE_ROUNDS")
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     int paints = 0;
     PaintCounter counter(paints);
     for (const QString& target : targets)
-        form.clientArea()->findChild<QWidget*>(target)->installEventFilter(&counter);
+        form.centralWidget()->findChild<QWidget*>(target)->installEventFilter(&counter);
     QElapsedTimer timer;
     timer.start();
     const double cpuBefore = cpuSeconds();

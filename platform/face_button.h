@@ -14,10 +14,6 @@ public:
     void setFaceColour(const QColor& colour);
     QColor faceColour() const { return m_face; }
 
-    // The button that Enter presses when the focused control does not take Enter itself.
-    void setDefault(bool isDefault) { m_default = isDefault; }
-    bool isDefault() const { return m_default; }
-
     QSize sizeHint() const override;
 
     // The raised or pressed edge of a push button around a face of one colour, filling r.
@@ -30,7 +26,6 @@ protected:
 
 private:
     QColor m_face;
-    bool m_default = false;
 };
 
 } // namespace platform

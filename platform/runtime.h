@@ -1,6 +1,8 @@
 // Checked writes to controls, and the run-time error report that a failed handler passes on.
 #pragma once
 
+#include "scoped_hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,6 +38,10 @@ using ErrorReport = std::function<void(const RuntimeError&)>;
 ErrorReport setErrorReport(ErrorReport report);
 void reportRuntimeError(const RuntimeError& error);
 QString describe(const RuntimeError& error);
+
+// The hooks above for the life of a scope, the previous ones restored at its end.
+using ScopedWriteFault = ScopedHook<WriteFault, setWriteFault>;
+using ScopedErrorReport = ScopedHook<ErrorReport, setErrorReport>;
 
 // Runs the handler on every click of the button and reports its failure, as an event dispatcher does.
 void bindClick(QAbstractButton* button, std::function<Status()> handler);

@@ -14,7 +14,6 @@ public:
     void setFill(const QColor& fill);
     void setOutline(const QColor& outline);
     QColor fill() const { return m_fill; }
-    QColor outline() const { return m_outline; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

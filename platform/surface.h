@@ -15,7 +15,6 @@ public:
     explicit Surface(QWidget* parent = nullptr);
 
     void setColour(const QColor& colour);
-    QColor colour() const { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

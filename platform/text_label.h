@@ -16,7 +16,6 @@ public:
     // Replaces the text; a label with a caption also tells assistive technology "caption: text".
     void setDisplayText(const QString& text);
     void setCaption(const QString& caption);
-    QString caption() const { return m_caption; }
 
     void setBordered(bool bordered);
     bool isBordered() const { return m_bordered; }

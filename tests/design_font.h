@@ -18,3 +18,12 @@ inline void verifyDesignFont(const QFont& font, const QString& family, int pixel
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(int(font.weight()), weight);
 }
+
+// The check above, ending the calling test function too when it failed: a QCOMPARE in a helper
+// returns from the helper only.
+#define VERIFY_DESIGN_FONT(font, family, pixelSize, weight)                                             \
+    do {                                                                                                \
+        verifyDesignFont(font, family, pixelSize, weight);                                              \
+        if (QTest::currentTestFailed())                                                                 \
+            return;                                                                                     \
+    } while (false)

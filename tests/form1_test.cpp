@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QPainter>
 #include <QTest>
 #include <qdrawutil.h>
@@ -46,9 +47,9 @@ class Form1Test : public QObject {
 
     template <typename T = QWidget> T* control(const QString& name) const
     {
-        return m_form->clientArea()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+        return m_form->centralWidget()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
-    QStringList shown() const { return shownOn(m_form->clientArea()); }
+    QStringList shown() const { return shownOn(m_form->centralWidget()); }
     void click(const QString& button)
     {
         QTest::mouseClick(control(button), Qt::LeftButton);
@@ -62,30 +63,25 @@ private slots:
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
-    void cleanup()
-    {
-        m_form.reset();
-        platform::setWriteFault({});
-        platform::setErrorReport({});
-    }
+    void cleanup() { m_form.reset(); }
 
     void window()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Lumivar"));
-        QCOMPARE(m_form->clientArea()->size(), QSize(855, 525));
+        QCOMPARE(m_form->centralWidget()->size(), QSize(855, 525));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
         const Qt::WindowFlags flags = m_form->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // The background as drawn, in the corner that no control covers.
-        QCOMPARE(m_form->clientArea()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(m_form->centralWidget()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
         QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     void holdsExactlyTheDesignedControls()
     {
         int buttons = 0, labels = 0, squares = 0, others = 0;
-        for (QObject* child : m_form->clientArea()->children()) {
+        for (QObject* child : m_form->centralWidget()->children()) {
             if (!child->isWidgetType())
                 continue;
             if (qobject_cast<FaceButton*>(child))
@@ -162,7 +158,7 @@ private slots:
         TextLabel* label = control<TextLabel>(name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), rect);
-        verifyDesignFont(label->font(), family, pixelSize, weight);
+        VERIFY_DESIGN_FONT(label->font(), family, pixelSize, weight);
         QCOMPARE(label->autoFillBackground(), background.isValid());
         if (background.isValid())
             QCOMPARE(label->palette().color(QPalette::Window), background);
@@ -232,7 +228,7 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->geometry(), rect);
         QCOMPARE(button->faceColour(), face);
-        verifyDesignFont(button->font(), QStringLiteral("Arial"), pixelSize, 700);
+        VERIFY_DESIGN_FONT(button->font(), QStringLiteral("Arial"), pixelSize, 700);
         QVERIFY(button->isEnabled() && button->isVisible());
     }
 
@@ -266,15 +262,27 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
-    void everyButtonFollowsItsRecord()
+    // Every record's button stands in its record's grid cell. The row tops are the design's table of
+    // them; the columns run from 120 to 8280 twips, each overlapping the next by one pixel.
+    void everyButtonStandsInItsCell()
     {
+        const int rowTops[] = {360, 840, 1320, 1800, 2280, 2760, 3240, 3840, 4320}; // twips, rows 1 to 9
+        QMap<int, int> columnLefts;
         for (const ElementRecord& r : ElementCatalogue::records()) {
             FaceButton* b = control<FaceButton>(buttonName(r));
-            QVERIFY(b);
+            QVERIFY2(b, qPrintable(buttonName(r)));
             QCOMPARE(b->text(), toQString(r.symbol));
-            const int top = (r.gridRow <= 7 ? 360 : 480) + 480 * (r.gridRow - 1);
-            QCOMPARE(b->geometry(), twips(120 + 480 * (r.gridColumn - 1), top, 495, 495));
+            QCOMPARE(b->size(), QSize(33, 33));
+            QCOMPARE(b->y(), rowTops[r.gridRow - 1] / 15);
+            // All buttons of a column share its left edge, whatever their names.
+            QCOMPARE(b->x(), columnLefts.value(r.gridColumn, b->x()));
+            columnLefts.insert(r.gridColumn, b->x());
         }
+        QCOMPARE(columnLefts.size(), 18);
+        QCOMPARE(columnLefts.first(), 120 / 15);
+        QCOMPARE(columnLefts.last(), 8280 / 15);
+        for (int column = 1; column < 18; ++column)
+            QCOMPARE(columnLefts[column + 1], columnLefts[column] + 33 - 1);
     }
 
     void focusWalksByTheNumberInTheName()
@@ -398,7 +406,7 @@ private slots:
         click("Command3");
         for (const char* name : {"Label1", "Label17", "Label27", "Label18", "Shape3", "Shape8"})
             QTest::mouseClick(control(name), Qt::LeftButton);
-        QTest::mouseClick(m_form->clientArea(), Qt::LeftButton, {}, QPoint(700, 380));
+        QTest::mouseClick(m_form->centralWidget(), Qt::LeftButton, {}, QPoint(700, 380));
         QCOMPARE(shown(), sodium());
         QCOMPARE(QApplication::focusWidget(), control("Command3"));
     }
@@ -415,18 +423,20 @@ private slots:
         click("Command1"); // hydrogen on show before
         const QStringList before = shown();
         QList<platform::RuntimeError> reported;
-        platform::setErrorReport([&](const platform::RuntimeError& e) { reported << e; });
-        platform::setWriteFault([&](const QWidget& w) { return w.objectName() != kShownLabels[failing]; });
-        click("Command3");
-        QCOMPARE(reported.size(), 1);
-        QCOMPARE(reported.first().target, kShownLabels[failing]);
-        QVERIFY(platform::describe(reported.first()).contains(kShownLabels[failing]));
-        // The writes before the failing one hold sodium; it and those after keep hydrogen.
-        const QStringList now = shown();
-        for (int i = 0; i < 9; ++i)
-            QCOMPARE(now[i], i < failing ? sodium()[i] : before[i]);
+        const platform::ScopedErrorReport report([&](const platform::RuntimeError& e) { reported << e; });
+        {
+            const platform::ScopedWriteFault fault(
+                [&](const QWidget& w) { return w.objectName() != kShownLabels[failing]; });
+            click("Command3");
+            QCOMPARE(reported.size(), 1);
+            QCOMPARE(reported.first().target, kShownLabels[failing]);
+            QVERIFY(platform::describe(reported.first()).contains(kShownLabels[failing]));
+            // The writes before the failing one hold sodium; it and those after keep hydrogen.
+            const QStringList now = shown();
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(now[i], i < failing ? sodium()[i] : before[i]);
+        }
         // The program goes on working once writes succeed again.
-        platform::setWriteFault({});
         click("Command3");
         QCOMPARE(shown(), sodium());
         QCOMPARE(reported.size(), 1);

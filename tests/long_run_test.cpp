@@ -47,7 +47,7 @@ private slots:
         const int selections = qEnvironmentVariableIsSet("LUMIVAR_SELECTIONS")
                                    ? qEnvironmentVariableIntValue("LUMIVAR_SELECTIONS")
                                    : 20000;
-        Shell::setEndRun([] {});
+        const ScopedEndRun endRun([] {});
         Shell shell;
         Form1& form = shell.form1();
         form.show();
@@ -56,7 +56,7 @@ private slots:
         const auto records = ElementCatalogue::records();
         QList<platform::FaceButton*> buttons;
         for (const ElementRecord& r : records)
-            buttons << form.clientArea()->findChild<platform::FaceButton*>(buttonName(r));
+            buttons << form.centralWidget()->findChild<platform::FaceButton*>(buttonName(r));
         long afterFirstCycle = 0;
         for (int i = 0; i < selections; ++i) {
             const std::size_t index = std::size_t(i) % records.size();
@@ -73,7 +73,7 @@ private slots:
                 shell.form3Holder()->close();
             }
             QApplication::processEvents();
-            const QStringList shown = shownOn(form.clientArea());
+            const QStringList shown = shownOn(form.centralWidget());
             const QStringList expected = shownTexts(r);
             for (int k = 0; k < 9; ++k)
                 if (shown[k] != expected[k])

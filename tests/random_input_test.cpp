@@ -57,7 +57,7 @@ class RandomInputTest : public QObject {
 
     QString invariantBroken(Shell& shell, const QList<ControlState>& design)
     {
-        QWidget* client = shell.form1().clientArea();
+        QWidget* client = shell.form1().centralWidget();
         if (snapshot(client) != design)
             return QStringLiteral("a control of the main window changed its place, colours, font or text");
         const QStringList shown = shownOn(client);
@@ -102,13 +102,13 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, events);
         int endRuns = 0;
-        Shell::setEndRun([&] { ++endRuns; });
+        const ScopedEndRun endRun([&] { ++endRuns; });
         Shell shell;
         Form1& form = shell.form1();
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QWidget* client = form.clientArea();
+        QWidget* client = form.centralWidget();
         const QList<ControlState> design = snapshot(client);
 
         std::mt19937 random(seed);
@@ -176,7 +176,6 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(what, broken)));
         }
         QCOMPARE(endRuns, 0);
-        Shell::setEndRun({});
     }
 };
 

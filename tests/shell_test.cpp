@@ -20,8 +20,10 @@
 class ShellTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Shell> m_shell;
     int m_endRuns = 0;
+    // For the whole test run the end of the run only counts; the real one ends the process.
+    const ScopedEndRun m_endRun{[this] { ++m_endRuns; }};
+    std::unique_ptr<Shell> m_shell;
 
     Form1& main() { return m_shell->form1(); }
     QList<QAction*> entries() { return main().menuBar()->findChild<QMenu*>("mnuTabulaItem")->actions(); }
@@ -32,10 +34,10 @@ class ShellTest : public QObject {
             n += w->objectName() == QLatin1String(name) && w->isVisible();
         return n;
     }
-    void activateMain()
+    bool activateMain()
     {
         main().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        return QTest::qWaitForWindowActive(&main());
     }
     QStringList labelTexts(QWidget* w)
     {
@@ -49,16 +51,11 @@ private slots:
     void init()
     {
         m_endRuns = 0;
-        Shell::setEndRun([this] { ++m_endRuns; });
         m_shell = std::make_unique<Shell>();
         main().show();
-        activateMain();
+        QVERIFY(activateMain());
     }
-    void cleanup()
-    {
-        m_shell.reset();
-        Shell::setEndRun({});
-    }
+    void cleanup() { m_shell.reset(); }
 
     void menuIsAsDesigned()
     {
@@ -69,7 +66,8 @@ private slots:
         const QList<QAction*> items = entries();
         QCOMPARE(items.size(), 3);
         const QStringList names{"mnuOprogramuItem", "mnuAutorItem", "mnuKonecItem"};
-        const QStringList captions{"O programu", "Autor", "Konec        "};
+        // "Konec" carries eight spaces in its caption.
+        const QStringList captions{"O programu", "Autor", QStringLiteral("Konec") + QString(8, u' ')};
         const QList<QKeySequence> keys{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+K")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
@@ -78,7 +76,6 @@ private slots:
             QVERIFY(items[i]->isEnabled() && items[i]->isVisible() && !items[i]->isCheckable());
             QVERIFY(!items[i]->isSeparator());
         }
-        QCOMPARE(captions[2].size(), 13);
     }
 
     void noSecondaryWindowAtStart()
@@ -117,7 +114,7 @@ private slots:
             QCOMPARE(visibleWindows("Form2"), about);
             QCOMPARE(visibleWindows("Form3"), author);
             QCOMPARE(m_endRuns, endRuns * (i + 1));
-            activateMain();
+            QVERIFY(activateMain());
         }
     }
 
@@ -140,9 +137,10 @@ private slots:
     {
         entries()[0]->trigger();
         entries()[1]->trigger();
-        activateMain();
-        QTest::mouseClick(main().clientArea()->findChild<QWidget*>("Command3"), Qt::LeftButton);
-        QCOMPARE(main().clientArea()->findChild<platform::TextLabel*>("Label1")->text(), QStringLiteral("Sodík"));
+        QVERIFY(activateMain());
+        QTest::mouseClick(main().centralWidget()->findChild<QWidget*>("Command3"), Qt::LeftButton);
+        QCOMPARE(main().centralWidget()->findChild<platform::TextLabel*>("Label1")->text(),
+                 QStringLiteral("Sodík"));
         QCOMPARE(visibleWindows("Form2") + visibleWindows("Form3"), 2);
     }
 
@@ -172,8 +170,8 @@ private slots:
         auto* label2 = about->findChild<platform::TextLabel*>("Label2");
         QCOMPARE(label1->geometry(), QRect(16, 8, 401, 89));
         QCOMPARE(label2->geometry(), QRect(328, 96, 81, 25)); // reaches past the client area's bottom
-        verifyDesignFont(label1->font(), QStringLiteral("Arial"), 11, 700);
-        verifyDesignFont(label2->font(), QStringLiteral("Times New Roman"), 13, 700);
+        VERIFY_DESIGN_FONT(label1->font(), QStringLiteral("Arial"), 11, 700);
+        VERIFY_DESIGN_FONT(label2->font(), QStringLiteral("Times New Roman"), 13, 700);
         QVERIFY(!label1->autoFillBackground() && !label2->autoFillBackground());
         QCOMPARE(label2->text(), QStringLiteral("Krastovic"));
         QVERIFY(label1->text().startsWith(QStringLiteral("Druhá verze programu, stejně jako první")));

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Records the system calls of a real run under Xvfb (start, a selection, both secondary windows, Ctrl+K)
-# and checks that the program writes no file and connects to nothing but the X display.
+# Records the system calls of a real run under Xvfb (start, a selection, both secondary windows, Ctrl+K),
+# waiting for each step to show on the screen before the next, and checks that the program writes no
+# file and connects to nothing but the X display.
 set -u
 . "$(dirname "$0")/xwindows.sh"
 . "$(dirname "$0")/xsession.sh"
@@ -19,17 +20,47 @@ env "$MARK" strace -f -qq -e trace=open,openat,openat2,creat,truncate,ftruncate,
     -o "$work/trace" "$bin" &
 # (set LUMIVAR_TRACE_KEEP=file to keep the trace for reading)
 tracer=$!
-win=$(find_window --onlyvisible --name '^Lumivar$')
+# Without its main window the run records nothing worth checking; the EXIT trap ends it.
+win=$(find_window --onlyvisible --name '^Lumivar$') || { fail "no main window within 10 s"; exit "$failures"; }
+# The window is the menu bar over the 525 pixels of the client area.
+menu=$(($(xwininfo -id "$win" | awk '/Height:/{print $2}') - 525))
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails once SECONDS have passed without.
+poll() {
+    limit=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt "$limit" ] || return 1
+        sleep 0.2
+    done
+}
+# The grey level, 0 to 255, of the darkest pixel inside the box of the Czech name (97 x 17 pixels at
+# 720,40 of the client area, with a one-pixel border).
+darkest_in_name_box() {
+    import -window "$win" -crop "90x12+724+$((menu + 43))" +repage "$work/box.png" &&
+        convert "$work/box.png" -colorspace Gray -format '%[fx:int(255 * minima)]' info:
+}
+name_box_empty() { [ "$(darkest_in_name_box)" = 255 ]; }
+name_box_filled() { [ "$(darkest_in_name_box)" -lt 128 ] 2>/dev/null; }
+tracer_ended() { ! kill -0 "$tracer" 2>/dev/null; }
+
 xdotool windowactivate --sync "$win"
-xdotool mousemove --window "$win" 24 122 click 1
+if poll 10 name_box_empty; then
+    xdotool mousemove --window "$win" 24 $((menu + 104)) click 1 # the button Na
+    poll 10 name_box_filled && ok "the click on Na shows its name" || fail "the click on Na showed no name within 10 s"
+else
+    fail "the box of the Czech name is not drawn empty within 10 s"
+fi
 xdotool key ctrl+o
-sleep 0.5
+find_window --onlyvisible --name '^O programu$' >/dev/null && ok "Ctrl+O opened the About window" ||
+    fail "Ctrl+O opened no About window within 10 s"
 xdotool windowactivate --sync "$win"
 xdotool key ctrl+a
-sleep 0.5
+find_window --onlyvisible --name '^Autor$' >/dev/null && ok "Ctrl+A opened the Author window" ||
+    fail "Ctrl+A opened no Author window within 10 s"
 xdotool windowactivate --sync "$win"
 xdotool key ctrl+k
-for _ in $(seq 50); do kill -0 "$tracer" 2>/dev/null || break; sleep 0.2; done
+poll 10 tracer_ended || { fail "Ctrl+K did not end the run within 10 s"; exit "$failures"; }
 wait "$tracer"
 status=$?
 

@@ -62,14 +62,28 @@ start_display() {
     export DISPLAY=":$number"
 }
 
-# start_session WIDTHxHEIGHT: a display as start_display, and a window manager on it.
+# start_session WIDTHxHEIGHT: a display as start_display, and a window manager on it. The scripts
+# drive windows that the window manager places and activates, so without one nothing they check would
+# mean anything: when none manages the display within 20 s, or it ends before, start_session says so
+# with the window manager's output and ends the script with status 1 (call it from the script's own
+# shell, not from a subshell).
 start_session() {
     start_display "$1"
     # The window manager's bus is private to the session; the program under test gets none. No
     # accessibility bridge in the window manager: nothing here reads it.
-    NO_AT_BRIDGE=1 marked dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    NO_AT_BRIDGE=1 marked dbus-run-session -- xfwm4 --compositor=off >"$LUMIVAR_SESSION_HOME/wm.log" 2>&1 &
+    wm=$!
+    deadline=$(($(date +%s) + 20))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm" 2>/dev/null || break
         sleep 0.1
     done
+    if kill -0 "$wm" 2>/dev/null; then
+        echo "FAIL: no window manager manages $DISPLAY after 20 s; its output:" >&2
+    else
+        echo "FAIL: the window manager ended before it managed $DISPLAY; its output:" >&2
+    fi
+    cat "$LUMIVAR_SESSION_HOME/wm.log" >&2
+    exit 1
 }

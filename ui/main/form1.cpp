@@ -105,8 +105,6 @@ void Form1::buildElementButtons()
         button->setFaceColour(QColor::fromRgb(category.colour));
         button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
         button->setAccessibleDescription(toQString(category.spokenName));
-        // Bromine is the window's default button (Enter); with every button focusable it changes nothing visible.
-        button->setDefault(r->buttonName == "Command70");
         platform::bindClick(button, [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
     }
 }

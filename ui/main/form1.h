@@ -17,8 +17,6 @@ class Form1 : public QMainWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    QWidget* clientArea() const { return m_client; }
-
     // CommandN_Click for every element button N: shows the button's element in the nine labels.
     platform::Status CommandN_Click(std::string_view buttonName);
 
