@@ -67,10 +67,10 @@ set(CPACK_PACKAGE_VENDOR Krastovic)
 set(CPACK_PACKAGE_CONTACT "Krastovic <krastovic@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "periodic table of 106 elements / periodická tabulka 106 prvků")
 set(CPACK_PACKAGE_DESCRIPTION [=[
-Lumivar is a desktop periodic table of the elements with proton numbers 1 to 106.
-Choosing an element shows its Czech and Latin names, symbol, proton number,
-oxidation numbers, melting and boiling points, year of discovery and a short
-encyclopaedic text. All texts of the program are in Czech.
+Lumivar is a desktop periodic table of the elements with proton numbers
+1 to 106. Choosing an element shows its Czech and Latin names, symbol, proton
+number, oxidation numbers, melting and boiling points, year of discovery and a
+short encyclopaedic text. All texts of the program are in Czech.
 
 Lumivar je periodická tabulka prvků s protonovými čísly 1 až 106. Po výběru
 prvku ukáže jeho český a latinský název, značku, protonové číslo, oxidační
