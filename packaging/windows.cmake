@@ -19,7 +19,8 @@ install(CODE "
     set(LUMIVAR_OBJDUMP \"${CMAKE_OBJDUMP}\")
     set(LUMIVAR_STRIP \"${CMAKE_STRIP}\")
     set(LUMIVAR_DLL_DIRS \"${LUMIVAR_WINDOWS_DLL_DIRS}\")
-    set(LUMIVAR_PLUGIN \"platforms/${platform_plugin_name}\")")
+    set(LUMIVAR_PLUGIN \"platforms/${platform_plugin_name}\")
+    set(LUMIVAR_LINK_DIR \"${CMAKE_CURRENT_BINARY_DIR}/dll-links\")")
 install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/deploy_windows_dlls.cmake)
 
 # The licence texts: the program's, Qt's (LGPL-3.0, which builds on the GPL-3.0, with the notice of

@@ -26,7 +26,7 @@ import olefile
 
 # The project's own namespace for the derived GUIDs, and the code that ties all versions together.
 NAMESPACE = uuid.UUID("6f1c2a8e-5b37-4d0a-9a51-3c7e2d94b0f6")
-UPGRADE_CODE = "8d3f6b21-4c9e-4f57-a0d2-7b15e9c3a468"
+UPGRADE_CODE = "8D3F6B21-4C9E-4F57-A0D2-7B15E9C3A468"  # upper case, as Windows Installer wants
 MANUFACTURER = "Krastovic"
 PRODUCT = "Lumivar"
 

@@ -3,7 +3,9 @@
 set(sign "$ENV{LUMIVAR_SIGN_PKCS12}")
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.zip$")
-        string(REGEX REPLACE "\\.zip$" ".msi" msi "${package}")
+        # Written straight into the output folder: CPack copies only its own packages there.
+        get_filename_component(name "${package}" NAME_WLE)
+        set(msi "${CPACK_PACKAGE_DIRECTORY}/${name}.msi")
         execute_process(COMMAND /usr/bin/python3 "${CPACK_LUMIVAR_MSI_SCRIPT}" "${CPACK_TEMPORARY_DIRECTORY}"
                                 "${CPACK_LUMIVAR_ICON}" "${CPACK_PACKAGE_VERSION}" "${msi}"
                         RESULT_VARIABLE failed)

@@ -1,9 +1,11 @@
 #!/bin/sh
 # The Windows Installer package under Wine, as school IT deploys it: `msiexec /i … /qn` installs per
 # machine into Program Files\Lumivar the same files as the portable ZIP, with a Start-menu shortcut and
-# an Apps & features entry (name, version, icon); the installed program starts and Ctrl+K ends it with
-# status 0; a second install over the first leaves one installation; `msiexec /x … /qn` removes every
-# file, the shortcut and the registry entries.
+# an Apps & features entry (name, version, publisher, and the icon that Windows Installer keeps for the
+# product); the installed program starts and Ctrl+K ends it with status 0; a second install over the
+# first leaves one installation; `msiexec /x … /qn` removes every file, the shortcut and the registry
+# entries. Wine puts the shortcut into the user's Start menu where Windows puts an ALLUSERS package's
+# into the common one: both are looked at.
 # Usage: msi_test.sh PACKAGE.msi PACKAGE.zip; LUMIVAR_WINEPREFIX: the prepared prefix.
 set -u
 here=$(dirname "$0")
@@ -22,7 +24,8 @@ unset WINEPATH
 start_session 1024x768
 
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu"
+menus="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu
+$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 package=$(windows_path "$msi")
 
@@ -38,7 +41,13 @@ entries() {
     marked wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName.*REG_SZ.*Lumivar$'
 }
 shortcuts() {
-    find "$menu" -iname '*lumivar*.lnk' 2>/dev/null | wc -l
+    printf '%s\n' "$menus" | while read -r menu; do find "$menu" -iname '*lumivar*.lnk' 2>/dev/null; done
+}
+# product_icons: the icons Windows Installer keeps for products named Lumivar.
+product_icons() {
+    marked wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY/ {icon = ""; name = ""} /ProductIcon/ {icon = $NF} /ProductName.*Lumivar$/ {name = 1}
+             icon != "" && name {print icon; icon = ""}'
 }
 
 run_msiexec /i "$package" /qn
@@ -52,7 +61,7 @@ if [ -s "$work/zip-files" ] && cmp -s "$work/zip-files" "$work/installed-files";
 else
     fail "installed files differ from the ZIP's: $(diff "$work/zip-files" "$work/installed-files" | tr '\n' ' ')"
 fi
-[ "$(shortcuts)" -eq 1 ] && ok "one Start-menu shortcut: $(find "$menu" -iname '*lumivar*.lnk' | sed "s|^$WINEPREFIX/drive_c/||")" ||
+[ "$(shortcuts | wc -l)" -eq 1 ] && ok "one Start-menu shortcut: $(shortcuts | sed "s|^$WINEPREFIX/drive_c/||")" ||
     fail "Start-menu shortcuts: $(shortcuts)"
 marked wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' >"$work/uninstall.reg"
 key=$(awk '/^HKEY/ {key=$0} /DisplayName.*REG_SZ.*Lumivar$/ {print key}' "$work/uninstall.reg")
@@ -62,8 +71,13 @@ if [ "$(entries)" -eq 1 ]; then
         fail "Apps & features entry without version 2.0.0: $values"
     printf '%s\n' "$values" | grep -q 'Publisher.*REG_SZ.*Krastovic' && ok "Apps & features: publisher Krastovic" ||
         fail "Apps & features entry without publisher: $values"
-    printf '%s\n' "$values" | grep -Eq 'DisplayIcon.*REG_SZ.*lumivar\.ico' && ok "Apps & features: the program's icon" ||
-        fail "Apps & features entry without the icon: $values"
+    icon=$(product_icons)
+    icon_file="$WINEPREFIX/drive_c/$(printf '%s' "${icon#?:\\}" | tr '\\' /)"
+    if [ -n "$icon" ] && [ "$(head -c 4 "$icon_file" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 00000100 ]; then
+        ok "Apps & features: the product's icon $icon"
+    else
+        fail "Apps & features: no product icon ('$icon')"
+    fi
 else
     fail "Apps & features entries for Lumivar: $(entries)"
 fi
@@ -81,6 +95,7 @@ if [ -f "$dir/lumivar.exe" ]; then
                 fail "installed program: status $(cat "$work/status")"
         else
             fail "Ctrl+K did not end the installed program"
+            end_wine
         fi
     else
         filter_wine_noise <"$work/run.log"
@@ -96,15 +111,16 @@ case $status in
 0 | 1638) ok "a second install: status $status" ;;
 *) fail "a second install: status $status" ;;
 esac
-[ "$(entries)" -eq 1 ] && [ "$(shortcuts)" -eq 1 ] && [ -f "$dir/lumivar.exe" ] &&
+[ "$(entries)" -eq 1 ] && [ "$(shortcuts | wc -l)" -eq 1 ] && [ -f "$dir/lumivar.exe" ] &&
     ok "still one installation after the second install" ||
-    fail "after the second install: $(entries) entries, $(shortcuts) shortcuts"
+    fail "after the second install: $(entries) entries, shortcuts: $(shortcuts)"
 
 run_msiexec /x "$package" /qn
 [ "$status" -eq 0 ] && ok "msiexec /x /qn: status 0" || fail "msiexec /x /qn: status $status"
 [ ! -e "$dir" ] && ok "Program Files\\Lumivar removed" ||
     fail "left in Program Files\\Lumivar: $(cd "$dir" && find . -mindepth 1 | tr '\n' ' ')"
-[ "$(shortcuts)" -eq 0 ] && ok "no Start-menu shortcut left" || fail "Start-menu shortcuts left: $(shortcuts)"
+[ -z "$(shortcuts)" ] && ok "no Start-menu shortcut left" || fail "Start-menu shortcuts left: $(shortcuts)"
+[ -z "$(product_icons)" ] && ok "no product icon left" || fail "product icon left: $(product_icons)"
 [ "$(entries)" -eq 0 ] && ok "no Apps & features entry left" || fail "Apps & features entries left: $(entries)"
 if marked wine reg query 'HKLM\Software\Krastovic\Lumivar' >/dev/null 2>&1; then
     fail "HKLM\\Software\\Krastovic\\Lumivar is still there"
