@@ -2,7 +2,8 @@
 # The real Windows program from the portable ZIP, under Wine on Xvfb with a window manager, with no DLL
 # but its own and the system's: one window "Lumivar" of client 855 x 525 below its menu bar, not
 # resizable; every element button's face in its category colour; a click on an element fills the nine
-# texts; Ctrl+O and Ctrl+A open one About and one Author window each; Ctrl+K ends it with status 0.
+# texts; an arrow and typing move the keyboard focus; Ctrl+O and Ctrl+A open one About and one Author
+# window each; Ctrl+K ends it with status 0.
 # It is started with Qt options that would hide its window (no platform) or mirror it: the command line
 # is ignored on Windows too.
 # Usage: program_test.sh PACKAGE.zip WINDOW_POINTS   (WINDOW_POINTS: the helper that prints the design's
@@ -12,6 +13,7 @@ here=$(dirname "$0")
 . "$here/../xwindows.sh"
 . "$here/../xsession.sh"
 . "$here/wine.sh"
+. "$here/../focus_mark.sh"
 zip=${1:?usage: program_test.sh PACKAGE.zip WINDOW_POINTS}
 points=${2:?usage: program_test.sh PACKAGE.zip WINDOW_POINTS}
 work=$(mktemp -d)
@@ -96,6 +98,18 @@ while read -r kind name x y w h; do
     fi
 done <"$work/points"
 [ "$filled" -eq 9 ] && ok "a click on sodium filled the nine texts" || fail "$filled of 9 texts filled by the click"
+
+# The click gave sodium the focus; Down takes it to K, and typing "zel" to Železo (Fe).
+seen=$(wait_for_focus "$win" "$work/points" "$menu" Command3 "$work/focus.png") &&
+    ok "the click put the focus mark on Na" || fail "after the click the focus mark is on $seen, not on Na (Command3)"
+xdotool windowactivate --sync "$win" key Down
+seen=$(wait_for_focus "$win" "$work/points" "$menu" Command4 "$work/focus.png") &&
+    ok "Down moved the focus mark from Na to K" || fail "after Down the focus mark is on $seen, not on K (Command4)"
+xdotool windowactivate --sync "$win" key z e l
+seen=$(wait_for_focus "$win" "$work/points" "$menu" Command19 "$work/focus.png") &&
+    ok "typing zel moved the focus mark to Fe" || fail "after typing zel the focus mark is on $seen, not on Fe (Command19)"
+changed=$(changed_labels "$work/after.png" "$work/focus.png" "$work/points" "$menu")
+[ -z "$changed" ] && ok "the moves selected nothing: the nine texts still show sodium" || fail "the moves changed $changed"
 
 xdotool windowactivate --sync "$win" key ctrl+o
 sleep 1
