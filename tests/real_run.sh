@@ -88,17 +88,17 @@ for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offsc
     wait "$pid" 2>/dev/null
 done
 
-# Arrows and typing move the focus, seen as the focus mark: from H, Down takes it to Li, and typing "zel"
-# to Železo (Fe).
+# Arrows and typing move the focus, seen as the focus mark: from H, Right takes it across the empty cells
+# to He (a step in the Tab order would reach Li), and typing "zel" to Železo (Fe).
 "$window_points" >"$work/points" || fail "$window_points did not run"
 menu=$((height - 525))
 xdotool windowactivate --sync "$plain_win"
 seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command1 "$work/focus.png") &&
     ok "the focus mark starts on H" || fail "at the start the focus mark is on $seen, not on H (Command1)"
 cp "$work/focus.png" "$work/start.png"
-xdotool key Down
-seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command2 "$work/focus.png") &&
-    ok "Down moved the focus mark from H to Li" || fail "after Down the focus mark is on $seen, not on Li (Command2)"
+xdotool key Right
+seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command84 "$work/focus.png") &&
+    ok "Right moved the focus mark from H to He" || fail "after Right the focus mark is on $seen, not on He (Command84)"
 xdotool key z e l
 seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command19 "$work/focus.png") &&
     ok "typing zel moved the focus mark to Fe" || fail "after typing zel the focus mark is on $seen, not on Fe (Command19)"

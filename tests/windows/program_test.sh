@@ -99,12 +99,13 @@ while read -r kind name x y w h; do
 done <"$work/points"
 [ "$filled" -eq 9 ] && ok "a click on sodium filled the nine texts" || fail "$filled of 9 texts filled by the click"
 
-# The click gave sodium the focus; Down takes it to K, and typing "zel" to Železo (Fe).
+# The click gave sodium the focus; Right takes it across the gap to Mg (a step in the Tab order would
+# reach K), and typing "zel" to Železo (Fe).
 seen=$(wait_for_focus "$win" "$work/points" "$menu" Command3 "$work/focus.png") &&
     ok "the click put the focus mark on Na" || fail "after the click the focus mark is on $seen, not on Na (Command3)"
-xdotool windowactivate --sync "$win" key Down
-seen=$(wait_for_focus "$win" "$work/points" "$menu" Command4 "$work/focus.png") &&
-    ok "Down moved the focus mark from Na to K" || fail "after Down the focus mark is on $seen, not on K (Command4)"
+xdotool windowactivate --sync "$win" key Right
+seen=$(wait_for_focus "$win" "$work/points" "$menu" Command9 "$work/focus.png") &&
+    ok "Right moved the focus mark from Na to Mg" || fail "after Right the focus mark is on $seen, not on Mg (Command9)"
 xdotool windowactivate --sync "$win" key z e l
 seen=$(wait_for_focus "$win" "$work/points" "$menu" Command19 "$work/focus.png") &&
     ok "typing zel moved the focus mark to Fe" || fail "after typing zel the focus mark is on $seen, not on Fe (Command19)"
