@@ -206,7 +206,8 @@ private slots:
         row("z: the first name in Z by proton number, Železo", "Lr", "z", "Fe");
         row("med: Měď", "H", "med", "Cu");
         row("hor: Hořčík", "H", "hor", "Mg");
-        row("rtut: Rtuť", "H", "rtut", "Hg");
+        row("str: Stroncium, before Stříbro", "H", "str", "Sr");
+        row("stri: Stříbro once the i is typed", "H", "stri", "Ag");
         row("j: Jod, whose symbol is I", "H", "j", "I");
         row("x: Xenon", "H", "x", "Xe");
         row("q: no match, the focus stays", "Na", "q", "Na");
