@@ -40,6 +40,10 @@ const KeyMove* moveFor(int key)
     return it == kMoves.end() ? nullptr : &*it;
 }
 
+// Letters typed further apart than this, by the key events' own times, start a new search. The
+// events' times serve rather than a clock of the program's own: they are when the keys were pressed.
+constexpr quint64 kTypingPauseMs = 1000;
+
 // Letters with Ctrl, Alt or Meta are shortcuts and menu keys, not typing.
 bool isTyping(const QKeyEvent& event)
 {

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-class QKeyEvent;
 class QWidget;
 struct ElementRecord;
 
@@ -15,11 +14,8 @@ class GridNavigator : public QObject {
 public:
     explicit GridNavigator(QObject* parent);
 
-    // Moves from this element button and to it; button shows record.
+    // Takes the keys pressed on button, which shows record, and lets the focus move to it.
     void watch(const ElementRecord& record, QWidget* button);
-
-    // Letters typed further apart than this (by the key events' own times) start a new search.
-    static constexpr quint64 kTypingPauseMs = 1000;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
