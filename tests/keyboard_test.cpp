@@ -60,6 +60,9 @@ class KeyboardTest : public QObject {
         return r ? main().clientArea()->findChild<QWidget*>(buttonName(*r), Qt::FindDirectChildrenOnly) : nullptr;
     }
     QString focused() const { return symbolOf(QApplication::focusWidget()); }
+    // Where the keys go: the main window's focused control (never null, unlike the application's
+    // focus widget while another window is active).
+    QWidget* keyboard() { return main().focusWidget(); }
     QStringList shown() { return shownOn(main().clientArea()); }
     void focusOn(const QString& symbol)
     {
@@ -78,7 +81,7 @@ class KeyboardTest : public QObject {
 
     // Types letters into the focused button, gapMs apart by the key events' own times, as a keyboard
     // stamps them; the time between letters is never waited for.
-    static void type(const QString& letters, int gapMs = 100)
+    void type(const QString& letters, int gapMs = 100)
     {
         qint64 at = 5'000'000;
         for (const QChar letter : letters) {
@@ -88,7 +91,7 @@ class KeyboardTest : public QObject {
             for (const QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent event(kind, key, modifiers, QString(letter));
                 event.setTimestamp(quint64(at));
-                QApplication::sendEvent(QApplication::focusWidget(), &event);
+                QApplication::sendEvent(keyboard(), &event);
             }
             at += gapMs;
         }
@@ -174,7 +177,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
         focusOn(start);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(keyboard(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focused(), expected);
         QCOMPARE(shown(), m_selected);
     }
@@ -242,7 +245,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         focusOn("Li");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(keyboard(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focused(), QStringLiteral("Li"));
         QCOMPARE(shown(), m_selected);
     }
@@ -279,10 +282,10 @@ private slots:
         QFETCH(QString, selected);
         focusOn(start);
         if (arrow)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
+            QTest::keyClick(keyboard(), Qt::Key(arrow));
         else
             type(typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(keyboard(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focused(), focus);
         QCOMPARE(shown(), shownTexts(*withSymbol(selected)));
     }
@@ -305,7 +308,7 @@ private slots:
         QFETCH(int, author);
         QFETCH(int, endRuns);
         focusOn("H");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QTest::keyClick(keyboard(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(visibleWindows("Form2"), about);
         QCOMPARE(visibleWindows("Form3"), author);
         QCOMPARE(m_endRuns, endRuns);
@@ -336,7 +339,7 @@ private slots:
         QAccessible::setActive(true);
         const bool layer = QAccessible::isActive();
         if (key)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QTest::keyClick(keyboard(), Qt::Key(key));
         else
             type(typed);
         QAccessible::setActive(false);
