@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 using platform::toQString;
@@ -34,6 +38,18 @@ QString symbolOf(const QWidget* w)
         return QStringLiteral("(no focus)");
     const ElementRecord* r = ElementCatalogue::findByButton(w->objectName().toStdString());
     return r ? toQString(r->symbol) : w->objectName();
+}
+
+// Asks the window for its accessibility root as a screen reader does, which switches on the platform's
+// accessibility layer where there is one: Windows' UI Automation. The offscreen platform has none.
+void askAsAScreenReader(QWidget* window)
+{
+#ifdef Q_OS_WIN
+    constexpr LPARAM kUiaRootObjectId = -25;
+    SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_GETOBJECT, 0, kUiaRootObjectId);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 // What the accessibility layer is told gains the focus.
@@ -318,7 +334,7 @@ private slots:
 
     // A screen reader hears the element the focus reaches by an arrow or by typing as it does by Tab:
     // the button reports that it has the focus and, where the platform has an accessibility layer
-    // (Windows has; the offscreen platform has none), the layer is told of the change.
+    // (Windows has, under Wine too; the offscreen platform has none), the layer is told of the change.
     void focusReachesTheAccessibilityLayer_data()
     {
         QTest::addColumn<QString>("start");
@@ -334,15 +350,14 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, typed);
         focusOn(start);
+        askAsAScreenReader(&main());
+        const bool layer = QAccessible::isActive();
         g_focusEvents.clear();
         const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordFocusEvents);
-        QAccessible::setActive(true);
-        const bool layer = QAccessible::isActive();
         if (key)
             QTest::keyClick(keyboard(), Qt::Key(key));
         else
             type(typed);
-        QAccessible::setActive(false);
         QAccessible::installUpdateHandler(previous);
 
         QAccessibleInterface* sodium = QAccessible::queryAccessibleInterface(button("Na"));
