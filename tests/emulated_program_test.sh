@@ -7,6 +7,7 @@ set -u
 here=$(dirname "$0")
 . "$here/xwindows.sh"
 . "$here/xsession.sh"
+. "$here/focus_mark.sh"
 . "$here/program_checks.sh"
 points=${1:?usage: emulated_program_test.sh WINDOW_POINTS EMULATOR PROGRAM}
 emulator=${2:?usage: emulated_program_test.sh WINDOW_POINTS EMULATOR PROGRAM}

@@ -1,9 +1,10 @@
 # The real program seen from outside, as a user sees it, shared by the legs that run a build for
 # another system on this machine's X server (Windows under Wine, arm64 under qemu-user): one window
 # "Lumivar" of client 855 x 525 below its menu bar, not resizable; every element button's face in its
-# category colour; a click on an element fills the nine texts; Ctrl+O and Ctrl+A open one About and one
-# Author window each; Ctrl+K ends it with status 0. Sourced after checks.sh, xwindows.sh and
-# xsession.sh, with a session started.
+# category colour; a click on an element fills the nine texts; an arrow and typing move the keyboard
+# focus and select nothing; Ctrl+O and Ctrl+A open one About and one Author window each; Ctrl+K ends
+# it with status 0. Sourced after checks.sh, xwindows.sh, xsession.sh and focus_mark.sh, with a
+# session started.
 #
 # check_program POINTS WORK: the caller has started the program in the background and writes its
 # exit status to WORK/status when it ends. POINTS: the output of window_points (where the design puts
@@ -106,6 +107,20 @@ check_program() {
         printf '%s' "$report"
         fail "$filled of 9 texts filled by the click"
     fi
+
+    # The click gave sodium the focus; Right takes it across the gap to Mg (a step in the Tab order
+    # would reach K), and typing "zel" to Železo (Fe).
+    seen=$(wait_for_focus "$win" "$points" "$menu" Command3 "$work/focus.png") &&
+        ok "the click put the focus mark on Na" || fail "after the click the focus mark is on $seen, not on Na (Command3)"
+    xdotool windowactivate --sync "$win" key Right
+    seen=$(wait_for_focus "$win" "$points" "$menu" Command9 "$work/focus.png") &&
+        ok "Right moved the focus mark from Na to Mg" || fail "after Right the focus mark is on $seen, not on Mg (Command9)"
+    xdotool windowactivate --sync "$win" key z e l
+    seen=$(wait_for_focus "$win" "$points" "$menu" Command19 "$work/focus.png") &&
+        ok "typing zel moved the focus mark to Fe" || fail "after typing zel the focus mark is on $seen, not on Fe (Command19)"
+    changed=$(changed_labels "$work/after.png" "$work/focus.png" "$points" "$menu")
+    [ -z "$changed" ] && ok "the moves selected nothing: the nine texts still show sodium" ||
+        fail "the moves changed $changed"
 
     # Ctrl+O opens the About window; pressed again with Ctrl+A after it, it must not open a second one.
     # The window the last key opens is waited for; then the windows are counted.

@@ -1,11 +1,15 @@
 #!/bin/sh
 # The real executable on a real X server with a window manager: the window is fixed, arguments change
-# nothing, the keyboard opens the secondary windows, Ctrl+K ends the run, closing the main window ends it
-# too, and without a display the program says why instead of aborting.
+# nothing, arrows and typing move the keyboard focus, the keyboard opens the secondary windows, Ctrl+K
+# ends the run, closing the main window ends it too, and without a display the program says why instead
+# of aborting.
+# Usage: real_run.sh path/to/lumivar path/to/window_points
 set -u
 . "$(dirname "$0")/xwindows.sh"
 . "$(dirname "$0")/xsession.sh"
-bin=${1:?usage: real_run.sh path/to/lumivar}
+. "$(dirname "$0")/focus_mark.sh"
+bin=${1:?usage: real_run.sh path/to/lumivar path/to/window_points}
+window_points=${2:?usage: real_run.sh path/to/lumivar path/to/window_points}
 work=$(mktemp -d)
 . "$(dirname "$0")/checks.sh"
 trap 'end_session; rm -rf "$work"' EXIT
@@ -83,6 +87,23 @@ for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offsc
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 done
+
+# Arrows and typing move the focus, seen as the focus mark: from H, Right takes it across the empty cells
+# to He (a step in the Tab order would reach Li), and typing "zel" to Železo (Fe).
+"$window_points" >"$work/points" || fail "$window_points did not run"
+menu=$((height - 525))
+xdotool windowactivate --sync "$plain_win"
+seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command1 "$work/focus.png") &&
+    ok "the focus mark starts on H" || fail "at the start the focus mark is on $seen, not on H (Command1)"
+cp "$work/focus.png" "$work/start.png"
+xdotool key Right
+seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command84 "$work/focus.png") &&
+    ok "Right moved the focus mark from H to He" || fail "after Right the focus mark is on $seen, not on He (Command84)"
+xdotool key z e l
+seen=$(wait_for_focus "$plain_win" "$work/points" "$menu" Command19 "$work/focus.png") &&
+    ok "typing zel moved the focus mark to Fe" || fail "after typing zel the focus mark is on $seen, not on Fe (Command19)"
+changed=$(changed_labels "$work/start.png" "$work/focus.png" "$work/points" "$menu")
+[ -z "$changed" ] && ok "the moves selected nothing: the nine texts are still empty" || fail "the moves changed $changed"
 
 # The keyboard: Ctrl+O and Ctrl+A open one window each, Ctrl+K ends the run at once with status 0.
 xdotool windowactivate --sync "$plain_win"

@@ -9,6 +9,7 @@ set -u
 here=$(dirname "$0")
 . "$here/../xwindows.sh"
 . "$here/../xsession.sh"
+. "$here/../focus_mark.sh"
 . "$here/../program_checks.sh"
 . "$here/wine.sh"
 zip=${1:?usage: program_test.sh PACKAGE.zip WINDOW_POINTS}

@@ -4,6 +4,7 @@
 #include "element_catalogue.h"
 #include "face_button.h"
 #include "form1_design.h"
+#include "grid_navigator.h"
 #include "icon.h"
 #include "surface.h"
 #include "text.h"
@@ -92,6 +93,8 @@ void Form1::buildElementButtons()
     std::sort(numbered.begin(), numbered.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
 
+    // Arrows and typed letters move the focus among the buttons.
+    auto* navigator = new GridNavigator(m_client);
     const QFont regular = platform::font(form1::kArialBold);
     const QFont small = platform::font(form1::kArialBoldSmall);
     for (const auto& [number, r] : numbered) {
@@ -106,6 +109,7 @@ void Form1::buildElementButtons()
         button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
         button->setAccessibleDescription(toQString(category.spokenName));
         platform::bindClick(button, [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
+        navigator->watch(*r, button);
     }
 }
 
