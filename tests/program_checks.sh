@@ -9,18 +9,8 @@
 # check_program POINTS WORK: the caller has started the program in the background and writes its
 # exit status to WORK/status when it ends. POINTS: the output of window_points (where the design puts
 # the buttons and the selection labels, and the buttons' face colours).
-# Every wait polls for what it checks and gives up after a time-out with a failure.
-
-# wait_for SECONDS COMMAND...: polls COMMAND every 0.2 s until it succeeds; fails after SECONDS.
-wait_for() {
-    limit=$(($1 * 5))
-    shift
-    for _ in $(seq "$limit"); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# Every wait polls for what it checks (wait_for, settled_shot in xwindows.sh) and gives up after a
+# time-out with a failure.
 
 check_program() {
     points=$1
@@ -29,19 +19,7 @@ check_program() {
     [ -n "$win" ] || { fail "no window titled Lumivar"; return 1; }
 
     size() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}'; }
-    # shot IMAGE: the window once what it shows has settled: two grabs in a row that agree.
-    shot() {
-        xdotool windowactivate --sync "$win" >/dev/null 2>&1
-        import -window "$win" "$1.prev"
-        for _ in $(seq 50); do
-            import -window "$win" "$1"
-            [ "$(compare -metric AE "$1.prev" "$1" null: 2>&1)" = 0 ] && return 0
-            mv "$1" "$1.prev"
-            sleep 0.2
-        done
-        fail "the window's picture did not settle"
-        return 1
-    }
+    shot() { settled_shot "$win" "$1" || fail "the window's picture did not settle"; }
     menu=0
     # pixel IMAGE X Y: the colour at a client point as RRGGBB.
     pixel() {

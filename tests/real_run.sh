@@ -47,11 +47,6 @@ ended_within_2s() {
     done
     return 1
 }
-client_shot() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1
-    sleep 0.4
-    import -window "$1" "$2"
-}
 
 start
 plain_pid=$pid plain_win=$win
@@ -61,14 +56,15 @@ width=${geometry%x*}
 height=${geometry#*x}
 [ "$width" -eq 855 ] && [ "$height" -gt 525 ] && ok "window ${geometry}: 855 wide, menu bar above 525" ||
     fail "window is $geometry"
+# Asked to resize it, the window manager must leave it as it is: for two seconds its size holds.
+size() { xwininfo -id "$plain_win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}'; }
 xdotool windowsize "$plain_win" 1100 800
-sleep 0.5
-after=$(xwininfo -id "$plain_win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
-[ "$after" = "$geometry" ] && ok "not resizable" || fail "resized to $after"
+resized() { [ "$(size)" != "$geometry" ]; }
+if wait_for 2 resized; then fail "resized to $(size)"; else ok "not resizable"; fi
 xprop -id "$plain_win" WM_NORMAL_HINTS | grep -q "program specified minimum size: 855 by $height" &&
     xprop -id "$plain_win" WM_NORMAL_HINTS | grep -q "program specified maximum size: 855 by $height" &&
     ok "minimum and maximum size are the window's own" || fail "size hints: $(xprop -id "$plain_win" WM_NORMAL_HINTS)"
-client_shot "$plain_win" "$work/plain.png"
+settled_shot "$plain_win" "$work/plain.png" || fail "the window's picture did not settle"
 
 for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offscreen x.txt" "-qwindowtitle X ü"; do
     start $args
@@ -76,9 +72,8 @@ for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offsc
         fail "with arguments '$args': no window titled Lumivar"
         continue
     fi
-    client_shot "$win" "$work/args.png"
+    settled_shot "$win" "$work/args.png"
     diff=$(compare -metric AE "$work/plain.png" "$work/args.png" null: 2>&1)
-    sleep 0.5
     if kill -0 "$pid" 2>/dev/null && [ "$diff" = "0" ]; then
         ok "arguments '$args' change nothing"
     else
@@ -106,12 +101,14 @@ changed=$(changed_labels "$work/start.png" "$work/focus.png" "$work/points" "$me
 [ -z "$changed" ] && ok "the moves selected nothing: the nine texts are still empty" || fail "the moves changed $changed"
 
 # The keyboard: Ctrl+O and Ctrl+A open one window each, Ctrl+K ends the run at once with status 0.
+# Each key's window is waited for; pressed again before Ctrl+A, Ctrl+O must not open a second one,
+# and the windows are counted once the window of the last key is there.
 xdotool windowactivate --sync "$plain_win"
 xdotool key ctrl+o
-sleep 0.5
+find_window --onlyvisible --pid "$plain_pid" --name '^O programu$' >/dev/null || fail "Ctrl+O opened no About window"
 xdotool windowactivate --sync "$plain_win"
 xdotool key ctrl+o ctrl+a
-sleep 0.8
+find_window --onlyvisible --pid "$plain_pid" --name '^Autor$' >/dev/null || fail "Ctrl+A opened no Author window"
 windows=$(count_windows --onlyvisible --pid "$plain_pid" --name '.')
 about=$(count_windows --onlyvisible --pid "$plain_pid" --name '^O programu$')
 author=$(count_windows --onlyvisible --pid "$plain_pid" --name '^Autor$')
@@ -133,7 +130,7 @@ fi
 start
 xdotool windowactivate --sync "$win"
 xdotool key ctrl+o
-sleep 0.5
+find_window --onlyvisible --pid "$pid" --name '^O programu$' >/dev/null || fail "Ctrl+O opened no About window"
 xdotool windowactivate --sync "$win"
 xdotool key alt+F4
 ended_within_2s "$pid" && ok "closing the main window ended the run" || fail "the run went on after the main window closed"

@@ -25,15 +25,6 @@ win=$(find_window --onlyvisible --name '^Lumivar$') || { fail "no main window wi
 # The window is the menu bar over the 525 pixels of the client area.
 menu=$(($(xwininfo -id "$win" | awk '/Height:/{print $2}') - 525))
 
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails once SECONDS have passed without.
-poll() {
-    limit=$(($(date +%s) + $1))
-    shift
-    until "$@"; do
-        [ "$(date +%s)" -lt "$limit" ] || return 1
-        sleep 0.2
-    done
-}
 # The grey level, 0 to 255, of the darkest pixel inside the box of the Czech name (97 x 17 pixels at
 # 720,40 of the client area, with a one-pixel border).
 darkest_in_name_box() {
@@ -45,9 +36,9 @@ name_box_filled() { [ "$(darkest_in_name_box)" -lt 128 ] 2>/dev/null; }
 tracer_ended() { ! kill -0 "$tracer" 2>/dev/null; }
 
 xdotool windowactivate --sync "$win"
-if poll 10 name_box_empty; then
+if wait_for 10 name_box_empty; then
     xdotool mousemove --window "$win" 24 $((menu + 104)) click 1 # the button Na
-    poll 10 name_box_filled && ok "the click on Na shows its name" || fail "the click on Na showed no name within 10 s"
+    wait_for 10 name_box_filled && ok "the click on Na shows its name" || fail "the click on Na showed no name within 10 s"
 else
     fail "the box of the Czech name is not drawn empty within 10 s"
 fi
@@ -60,7 +51,7 @@ find_window --onlyvisible --name '^Autor$' >/dev/null && ok "Ctrl+A opened the A
     fail "Ctrl+A opened no Author window within 10 s"
 xdotool windowactivate --sync "$win"
 xdotool key ctrl+k
-poll 10 tracer_ended || { fail "Ctrl+K did not end the run within 10 s"; exit "$failures"; }
+wait_for 10 tracer_ended || { fail "Ctrl+K did not end the run within 10 s"; exit "$failures"; }
 wait "$tracer"
 status=$?
 

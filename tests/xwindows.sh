@@ -24,3 +24,32 @@ count_windows() {
     done
     echo -1
 }
+
+# wait_for SECONDS COMMAND...: polls COMMAND every 0.2 s until it succeeds; fails after SECONDS.
+wait_for() {
+    limit=$(($1 * 5))
+    shift
+    for _ in $(seq "$limit"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# settled_shot WINDOW IMAGE: activates WINDOW and grabs it into IMAGE once what it shows has settled:
+# two grabs in a row that agree. Fails after 10 s of change.
+settled_shot() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    import -window "$1" "$2.prev"
+    for _ in $(seq 50); do
+        import -window "$1" "$2"
+        if [ "$(compare -metric AE "$2.prev" "$2" null: 2>&1)" = 0 ]; then
+            rm -f "$2.prev"
+            return 0
+        fi
+        mv "$2" "$2.prev"
+        sleep 0.2
+    done
+    echo "the picture of window $1 did not settle" >&2
+    return 1
+}
