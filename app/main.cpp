@@ -15,8 +15,9 @@ namespace {
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "lumivar: program potřebuje grafický displej (%s). Bez displeje jej lze spustit "
-                             "příkazem: xvfb-run lumivar\n",
+        std::fprintf(stderr,
+                     "lumivar: program potřebuje grafický displej (%s). Bez displeje jej lze spustit "
+                     "příkazem: xvfb-run lumivar\n",
                      qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
         std::_Exit(1);
     }
@@ -34,8 +35,9 @@ int main(int, char**)
 
     qInstallMessageHandler(messageHandler);
     if (const char* reason = platform::missingDisplayReason()) {
-        std::fprintf(stderr, "lumivar: program potřebuje grafický displej (%s). "
-                             "Bez displeje jej lze spustit příkazem: xvfb-run lumivar\n",
+        std::fprintf(stderr,
+                     "lumivar: program potřebuje grafický displej (%s). "
+                     "Bez displeje jej lze spustit příkazem: xvfb-run lumivar\n",
                      reason);
         return 1;
     }

@@ -40,7 +40,8 @@ public:
     }
 };
 
-template <typename Window> std::unique_ptr<Window>& holder(std::unique_ptr<Form2>& f2, std::unique_ptr<Form3>& f3)
+template <typename Window>
+std::unique_ptr<Window>& holder(std::unique_ptr<Form2>& f2, std::unique_ptr<Form3>& f3)
 {
     if constexpr (std::is_same_v<Window, Form2>)
         return f2;

@@ -39,7 +39,8 @@
 
 namespace {
 
-double secondsSinceProcessStart() {
+double secondsSinceProcessStart()
+{
     // Field 22 of /proc/self/stat is the start time in clock ticks since boot.
     std::ifstream stat("/proc/self/stat");
     std::string content((std::istreambuf_iterator<char>(stat)), {});
@@ -53,21 +54,24 @@ double secondsSinceProcessStart() {
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - started;
 }
 
-double cpuSeconds() {
+double cpuSeconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-long peakKilobytes() {
+long peakKilobytes()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
 // Memory written by this process alone (heap, stacks, relocated data), the part no other process shares.
-long privateDirtyKilobytes() {
+long privateDirtyKilobytes()
+{
     std::ifstream rollup("/proc/self/smaps_rollup");
     long total = 0;
     for (std::string line; std::getline(rollup, line);)
@@ -80,8 +84,11 @@ long privateDirtyKilobytes() {
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(std::function<void()> done)
-        : m_done(std::move(done)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
+        : m_done(std::move(done))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             const bool result = QObject::eventFilter(watched, event);
@@ -99,8 +106,11 @@ private:
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(int& paints)
-        : m_paints(paints) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
+        : m_paints(paints)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         m_paints += event->type() == QEvent::Paint;
         return QObject::eventFilter(watched, event);
     }
@@ -118,7 +128,8 @@ struct FirstFrame {
 
 // Shows the window and returns once its first frame is out. A loop of its own, not the
 // application's: quitting that would close the window.
-FirstFrame showAndWaitForFirstFrame(QWidget& window, bool exitThere, const char* kind) {
+FirstFrame showAndWaitForFirstFrame(QWidget& window, bool exitThere, const char* kind)
+{
     FirstFrame frame;
     QEventLoop loop;
     FirstPaint probe([&] {
@@ -147,7 +158,8 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         const QFont regular = platform::font(form1::kArialBold);
@@ -169,7 +181,8 @@ protected:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::string kind = argc > 1 ? argv[1] : "lumivar";
     const bool exitAtFirstFrame = argc > 2 && std::strcmp(argv[2], "--exit-at-first-frame") == 0;
     if (kind != "bare" && kind != "floor" && kind != "lumivar") {

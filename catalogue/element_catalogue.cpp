@@ -142,9 +142,9 @@ std::array<ElementRecord, 106> buildRecords()
     std::array<ElementRecord, 106> records{};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& r = kRows[i];
-        records[i] = ElementRecord{r.buttonName,       r.gridRow,         r.gridColumn,   r.category,
-                                   r.protonNumber,     r.czechName,       r.latinName,    r.symbol,
-                                   r.oxidationNumbers, r.meltingPoint,    r.boilingPoint, r.discoveryYear,
+        records[i] = ElementRecord{r.buttonName,       r.gridRow,      r.gridColumn,   r.category,
+                                   r.protonNumber,     r.czechName,    r.latinName,    r.symbol,
+                                   r.oxidationNumbers, r.meltingPoint, r.boilingPoint, r.discoveryYear,
                                    kDescriptions[i]};
     }
     return records;

@@ -26,9 +26,11 @@ constexpr double kDialogPoints = 8.0;
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle()
-        : QProxyStyle(QStringLiteral("Windows")) {}
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                       const QWidget* widget) const override {
+        : QProxyStyle(QStringLiteral("Windows"))
+    {
+    }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
         if (icon == SP_ToolBarHorizontalExtensionButton)
             return {};
         return QProxyStyle::standardIcon(icon, option, widget);
@@ -45,7 +47,8 @@ constexpr StandIn kStandIns[] = {{"Arial", "Liberation Sans"}, {"Times New Roman
 // The design's family where it is installed; else the installed face that stands in for it, named
 // directly. Asking for a missing family makes Qt search fontconfig's substitutes for every new size
 // and weight, which on a system with many fonts costs more than building the whole window.
-QString installedFamily(const char* designed) {
+QString installedFamily(const char* designed)
+{
     const QString family = QString::fromLatin1(designed);
     static const QStringList installed = QFontDatabase::families();
     if (installed.contains(family, Qt::CaseInsensitive))

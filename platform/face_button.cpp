@@ -27,7 +27,8 @@ void FaceButton::keyPressEvent(QKeyEvent* event)
 {
     // Space is handled by QAbstractButton (press on key down, click on release); a push button
     // with the focus also takes Enter.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
         click();
         return;
     }
@@ -59,7 +60,8 @@ void FaceButton::paintEvent(QPaintEvent*)
 }
 
 void FaceButton::drawBevel(QPainter& painter, const QRect& r, const QPalette& palette, bool sunken,
-                           const QColor& face) {
+                           const QColor& face)
+{
     // The classic two-pixel edge as nested filled rectangles, each leaving a one-pixel strip of the
     // one before it: outer bottom-right, outer top-left, inner bottom-right, inner top-left, face.
     // Raised, light falls from the top left; pressed, the shadow does.

@@ -44,7 +44,8 @@ QImage decodeIcon(const QByteArray& ico)
             QRgb colour = 0;
             if (bits <= 8) {
                 const int perByte = 8 / bits;
-                const int index = (row[x / perByte] >> ((perByte - 1 - x % perByte) * bits)) & ((1 << bits) - 1);
+                const int index =
+                    (row[x / perByte] >> ((perByte - 1 - x % perByte) * bits)) & ((1 << bits) - 1);
                 if (quint32(index) >= colours)
                     return {};
                 const uchar* entry = data + palette + index * 4;

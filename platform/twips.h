@@ -22,7 +22,8 @@ struct TwipsRect {
 
 constexpr QRect toPixels(TwipsRect r)
 {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
 } // namespace platform

@@ -53,11 +53,19 @@ private slots:
         // Which columns each grid row holds; proton numbers rise along a row.
         const auto occupied = [](int row, int column) {
             switch (row) {
-            case 1: return column == 1 || column == 18;
-            case 2: case 3: return column <= 2 || column >= 13;
-            case 4: case 5: case 6: return true;
-            case 7: return column <= 6;
-            default: return column >= 3 && column <= 16;
+            case 1:
+                return column == 1 || column == 18;
+            case 2:
+            case 3:
+                return column <= 2 || column >= 13;
+            case 4:
+            case 5:
+            case 6:
+                return true;
+            case 7:
+                return column <= 6;
+            default:
+                return column >= 3 && column <= 16;
             }
         };
         int count = 0;
@@ -91,7 +99,8 @@ private slots:
         QTest::newRow("halogens") << "F Cl Br I At" << int(ElementCategory::Halogen);
         QTest::newRow("noble gases") << "He Ne Ar Kr Xe Rn" << int(ElementCategory::NobleGas);
         QTest::newRow("other") << "B C N Al Si P Ga Ge As In Sn Sb Tl Pb Bi" << int(ElementCategory::Other);
-        QTest::newRow("lanthanum and actinium are metals") << "La Ac Unq Unp Unh" << int(ElementCategory::Metal);
+        QTest::newRow("lanthanum and actinium are metals")
+            << "La Ac Unq Unp Unh" << int(ElementCategory::Metal);
     }
     void categoriesHaveTheirMembers()
     {
@@ -155,26 +164,46 @@ private slots:
         QTest::addColumn<int>("z");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cobalt trailing space") << 27 << "ox" << "2, 3 ";
-        QTest::newRow("plutonium two trailing spaces") << 94 << "ox" << "3, 4, 5, 6  ";
-        QTest::newRow("nitrogen odd commas") << 7 << "ox" << "-3, 1, 2, 3, ,4 ,5";
-        QTest::newRow("iron 3 twice") << 26 << "ox" << "2, 3, 4, 3";
-        QTest::newRow("helium no oxidation") << 2 << "ox" << "-";
-        QTest::newRow("oxygen parenthesis") << 8 << "ox" << "-2, (-1)";
-        QTest::newRow("helium under pressure") << 2 << "melt" << "-272,2(2,6MPa)";
-        QTest::newRow("carbon sublimes") << 6 << "melt" << "3652 subl.";
-        QTest::newRow("promethium estimate") << 61 << "melt" << "(1080)";
-        QTest::newRow("white phosphorus") << 15 << "melt" << "44,1(bílý)";
-        QTest::newRow("beryllium odd pressure") << 4 << "boil" << "2970(0,kPa)";
-        QTest::newRow("arsenic sublimes") << 33 << "boil" << "613 sub";
-        QTest::newRow("iron no year") << 26 << "year" << "-";
-        QTest::newRow("technetium spelling") << 43 << "czech" << "Techenecium";
-        QTest::newRow("einsteinium spelling") << 99 << "latin" << "Einsreinium";
-        QTest::newRow("caesium spelling") << 55 << "latin" << "Ceasium";
-        QTest::newRow("mercury") << 80 << "czech" << "Rtuť";
-        QTest::newRow("unq symbol") << 104 << "symbol" << "Unq";
-        QTest::newRow("unh year") << 106 << "year" << "-";
-        QTest::newRow("sodium melting") << 11 << "melt" << "97,81";
+        QTest::newRow("cobalt trailing space") << 27 << "ox"
+                                               << "2, 3 ";
+        QTest::newRow("plutonium two trailing spaces") << 94 << "ox"
+                                                       << "3, 4, 5, 6  ";
+        QTest::newRow("nitrogen odd commas") << 7 << "ox"
+                                             << "-3, 1, 2, 3, ,4 ,5";
+        QTest::newRow("iron 3 twice") << 26 << "ox"
+                                      << "2, 3, 4, 3";
+        QTest::newRow("helium no oxidation") << 2 << "ox"
+                                             << "-";
+        QTest::newRow("oxygen parenthesis") << 8 << "ox"
+                                            << "-2, (-1)";
+        QTest::newRow("helium under pressure") << 2 << "melt"
+                                               << "-272,2(2,6MPa)";
+        QTest::newRow("carbon sublimes") << 6 << "melt"
+                                         << "3652 subl.";
+        QTest::newRow("promethium estimate") << 61 << "melt"
+                                             << "(1080)";
+        QTest::newRow("white phosphorus") << 15 << "melt"
+                                          << "44,1(bílý)";
+        QTest::newRow("beryllium odd pressure") << 4 << "boil"
+                                                << "2970(0,kPa)";
+        QTest::newRow("arsenic sublimes") << 33 << "boil"
+                                          << "613 sub";
+        QTest::newRow("iron no year") << 26 << "year"
+                                      << "-";
+        QTest::newRow("technetium spelling") << 43 << "czech"
+                                             << "Techenecium";
+        QTest::newRow("einsteinium spelling") << 99 << "latin"
+                                              << "Einsreinium";
+        QTest::newRow("caesium spelling") << 55 << "latin"
+                                          << "Ceasium";
+        QTest::newRow("mercury") << 80 << "czech"
+                                 << "Rtuť";
+        QTest::newRow("unq symbol") << 104 << "symbol"
+                                    << "Unq";
+        QTest::newRow("unh year") << 106 << "year"
+                                  << "-";
+        QTest::newRow("sodium melting") << 11 << "melt"
+                                        << "97,81";
     }
     void textsStayAsWritten()
     {
@@ -182,21 +211,21 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         const ElementRecord& r = ElementCatalogue::records()[std::size_t(z - 1)];
-        const std::u16string_view value = field == "ox"       ? r.oxidationNumbers
-                                          : field == "melt"   ? r.meltingPoint
-                                          : field == "boil"   ? r.boilingPoint
-                                          : field == "year"   ? r.discoveryYear
-                                          : field == "czech"  ? r.czechName
-                                          : field == "latin"  ? r.latinName
-                                                              : r.symbol;
+        const std::u16string_view value = field == "ox"      ? r.oxidationNumbers
+                                          : field == "melt"  ? r.meltingPoint
+                                          : field == "boil"  ? r.boilingPoint
+                                          : field == "year"  ? r.discoveryYear
+                                          : field == "czech" ? r.czechName
+                                          : field == "latin" ? r.latinName
+                                                             : r.symbol;
         QCOMPARE(qs(value), text);
     }
 
     void noShortFieldIsEmpty()
     {
         for (const ElementRecord& r : ElementCatalogue::records())
-            for (std::u16string_view v : {r.czechName, r.latinName, r.symbol, r.oxidationNumbers, r.meltingPoint,
-                                          r.boilingPoint, r.discoveryYear})
+            for (std::u16string_view v : {r.czechName, r.latinName, r.symbol, r.oxidationNumbers,
+                                          r.meltingPoint, r.boilingPoint, r.discoveryYear})
                 QVERIFY(!v.empty());
     }
 

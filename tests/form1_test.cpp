@@ -50,10 +50,7 @@ class Form1Test : public QObject {
         return m_form->centralWidget()->findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
     QStringList shown() const { return shownOn(m_form->centralWidget()); }
-    void click(const QString& button)
-    {
-        QTest::mouseClick(control(button), Qt::LeftButton);
-    }
+    void click(const QString& button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
 private slots:
     void init()
@@ -112,20 +109,22 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString dialog = platform::dialogFontFamily(), arial = "Arial", times = "Times New Roman";
         const QColor none, white(Qt::white), black(Qt::black);
-        auto row = [&](const char* n, QRect r, QString f, int px, int w, QColor bg, bool b, QColor fg, QString t) {
+        auto row = [&](const char* n, QRect r, QString f, int px, int w, QColor bg, bool b, QColor fg,
+                       QString t) {
             QTest::newRow(n) << QString(n) << r << f << px << w << bg << b << fg << t;
         };
         row("Label27", twips(10320, 240, 1215, 255), dialog, 11, 400, none, false, black, "Základní ůdaje");
         const char* captions[] = {"Label15", "Label9",  "Label10", "Label11",
                                   "Label12", "Label13", "Label14", "Label16"};
-        const char* captionTexts[] = {"Český název",  "Latinský název", "Značka",        "Z",
-                                      "Oxidační číslo", "Teplota tání", "Teplota varu ", "Rok objevu"};
+        const char* captionTexts[] = {"Český název",    "Latinský název", "Značka",        "Z",
+                                      "Oxidační číslo", "Teplota tání",   "Teplota varu ", "Rok objevu"};
         for (int i = 0; i < 8; ++i) {
             const int top = 600 + 240 * i;
-            row(captions[i], twips(9240, top, 1335, 255), times, 13, 700, none, false, black, captionTexts[i]);
+            row(captions[i], twips(9240, top, 1335, 255), times, 13, 700, none, false, black,
+                captionTexts[i]);
             const QString value = QStringLiteral("Label%1").arg(i + 1);
-            row(qPrintable(value), twips(10800, top, 1455, 255), i == 7 ? times : dialog, i == 7 ? 13 : 11, 400,
-                white, true, black, "");
+            row(qPrintable(value), twips(10800, top, 1455, 255), i == 7 ? times : dialog, i == 7 ? 13 : 11,
+                400, white, true, black, "");
         }
         struct Legend {
             const char* name;
@@ -200,21 +199,39 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QColor>("face");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("H top left, white") << "Command1" << "H" << twips(120, 360, 495, 495) << QColor(Qt::white) << 13;
-        QTest::newRow("He column 18") << "Command84" << "He" << twips(8280, 360, 495, 495) << QColor(0xFF8080) << 13;
-        QTest::newRow("Na") << "Command3" << "Na" << twips(120, 1320, 495, 495) << QColor(0x80FFFF) << 13;
-        QTest::newRow("La is a metal") << "Command46" << "La" << twips(1080, 2760, 495, 495) << QColor(0xFFFFC0) << 13;
-        QTest::newRow("Ac is a metal") << "Command62" << "Ac" << twips(1080, 3240, 495, 495) << QColor(0xFFFFC0) << 13;
-        QTest::newRow("Ce opens row 8, 120 lower") << "Command97" << "Ce" << twips(1080, 3840, 495, 495) << QColor(0x0000FF) << 13;
-        QTest::newRow("Ho by grid, not by name") << "Command110" << "Ho" << twips(5400, 3840, 495, 495) << QColor(0x0000FF) << 13;
-        QTest::newRow("Es by grid, not by name") << "Command124" << "Es" << twips(5400, 4320, 495, 495) << QColor(0xC0C0FF) << 13;
-        QTest::newRow("Lr closes row 9") << "Command123" << "Lr" << twips(7320, 4320, 495, 495) << QColor(0xC0C0FF) << 13;
-        QTest::newRow("Unq small") << "Command63" << "Unq" << twips(1560, 3240, 495, 495) << QColor(0xFFFFC0) << 11;
-        QTest::newRow("Unh small") << "Command65" << "Unh" << twips(2520, 3240, 495, 495) << QColor(0xFFFFC0) << 11;
-        QTest::newRow("B other") << "Command78" << "B" << twips(5880, 840, 495, 495) << QColor(0xE0E0E0) << 13;
-        QTest::newRow("O chalcogen") << "Command81" << "O" << twips(7320, 840, 495, 495) << QColor(0x00C000) << 13;
-        QTest::newRow("Br halogen") << "Command70" << "Br" << twips(7800, 1800, 495, 495) << QColor(0xFFC0C0) << 13;
-        QTest::newRow("Ra alkaline earth") << "Command13" << "Ra" << twips(600, 3240, 495, 495) << QColor(0xC0FFC0) << 13;
+        QTest::newRow("H top left, white") << "Command1"
+                                           << "H" << twips(120, 360, 495, 495) << QColor(Qt::white) << 13;
+        QTest::newRow("He column 18") << "Command84"
+                                      << "He" << twips(8280, 360, 495, 495) << QColor(0xFF8080) << 13;
+        QTest::newRow("Na") << "Command3"
+                            << "Na" << twips(120, 1320, 495, 495) << QColor(0x80FFFF) << 13;
+        QTest::newRow("La is a metal") << "Command46"
+                                       << "La" << twips(1080, 2760, 495, 495) << QColor(0xFFFFC0) << 13;
+        QTest::newRow("Ac is a metal") << "Command62"
+                                       << "Ac" << twips(1080, 3240, 495, 495) << QColor(0xFFFFC0) << 13;
+        QTest::newRow("Ce opens row 8, 120 lower")
+            << "Command97"
+            << "Ce" << twips(1080, 3840, 495, 495) << QColor(0x0000FF) << 13;
+        QTest::newRow("Ho by grid, not by name")
+            << "Command110"
+            << "Ho" << twips(5400, 3840, 495, 495) << QColor(0x0000FF) << 13;
+        QTest::newRow("Es by grid, not by name")
+            << "Command124"
+            << "Es" << twips(5400, 4320, 495, 495) << QColor(0xC0C0FF) << 13;
+        QTest::newRow("Lr closes row 9") << "Command123"
+                                         << "Lr" << twips(7320, 4320, 495, 495) << QColor(0xC0C0FF) << 13;
+        QTest::newRow("Unq small") << "Command63"
+                                   << "Unq" << twips(1560, 3240, 495, 495) << QColor(0xFFFFC0) << 11;
+        QTest::newRow("Unh small") << "Command65"
+                                   << "Unh" << twips(2520, 3240, 495, 495) << QColor(0xFFFFC0) << 11;
+        QTest::newRow("B other") << "Command78"
+                                 << "B" << twips(5880, 840, 495, 495) << QColor(0xE0E0E0) << 13;
+        QTest::newRow("O chalcogen") << "Command81"
+                                     << "O" << twips(7320, 840, 495, 495) << QColor(0x00C000) << 13;
+        QTest::newRow("Br halogen") << "Command70"
+                                    << "Br" << twips(7800, 1800, 495, 495) << QColor(0xFFC0C0) << 13;
+        QTest::newRow("Ra alkaline earth") << "Command13"
+                                           << "Ra" << twips(600, 3240, 495, 495) << QColor(0xC0FFC0) << 13;
     }
     void buttons()
     {
@@ -233,7 +250,8 @@ private slots:
     }
 
     // The button edge is drawn by hand for speed; it must stay the classic Windows edge that Qt draws.
-    void bevelIsTheClassicButtonEdge_data() {
+    void bevelIsTheClassicButtonEdge_data()
+    {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("sunken");
         QTest::newRow("element button, raised") << QSize(33, 33) << false;
@@ -241,7 +259,8 @@ private slots:
         QTest::newRow("wide, raised") << QSize(60, 20) << false;
         QTest::newRow("tall, pressed") << QSize(20, 60) << true;
     }
-    void bevelIsTheClassicButtonEdge() {
+    void bevelIsTheClassicButtonEdge()
+    {
         QFETCH(QSize, size);
         QFETCH(bool, sunken);
         const QPalette palette = platform::classicPalette();
@@ -294,19 +313,17 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(symbols.join(u' '),
-                 QStringLiteral("H Li Na K Rb Cs Fr Be Mg Ca Sr Ba Ra Sc Ti V Cr Mn Fe Co Ni Cu Zn Y Zr Nb Mo Tc Ru "
-                                "Rh Pd Ag Cd La Hf Ta W Re Os Ir Pt Au Hg Ac Unq Unp Unh Ga Ge As Se Br Kr Al Si P S "
-                                "Cl Ar B C N O F Ne He Tl Pb Bi Po At Rn In Sn Sb Te I Xe Ce Pr Nd Pm Sm Eu Gd Tb Dy "
-                                "Er Tm Yb Lu Ho Th Pa U Np Pu Am Cm Bk Cf Fm Md No Lr Es"));
+                 QStringLiteral(
+                     "H Li Na K Rb Cs Fr Be Mg Ca Sr Ba Ra Sc Ti V Cr Mn Fe Co Ni Cu Zn Y Zr Nb Mo Tc Ru "
+                     "Rh Pd Ag Cd La Hf Ta W Re Os Ir Pt Au Hg Ac Unq Unp Unh Ga Ge As Se Br Kr Al Si P S "
+                     "Cl Ar B C N O F Ne He Tl Pb Bi Po At Rn In Sn Sb Te I Xe Ce Pr Nd Pm Sm Eu Gd Tb Dy "
+                     "Er Tm Yb Lu Ho Th Pa U Np Pu Am Cm Bk Cf Fm Md No Lr Es"));
         QCOMPARE(QApplication::focusWidget(), control("Command1")); // wrapped round
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), control("Command124"));
     }
 
-    void startsEmpty()
-    {
-        QCOMPARE(shown(), QStringList(9, QString()));
-    }
+    void startsEmpty() { QCOMPARE(shown(), QStringList(9, QString())); }
 
     void selectingSodium()
     {
@@ -339,13 +356,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("105 empties the description")
-            << "Command64" << QStringList{"", "Unnilpentium", "Unnilpentium", "Unp", "105", "-", "-", "-", "-"};
+            << "Command64"
+            << QStringList{"", "Unnilpentium", "Unnilpentium", "Unp", "105", "-", "-", "-", "-"};
         QTest::newRow("106 shows a dash")
-            << "Command65" << QStringList{"-", "Unnilhexium", "Unnilhexium", "Unh", "106", "-", "-", "-", "-"};
-        QTest::newRow("cobalt keeps its space") << "Command20"
-                                                << QStringList{toQString(ElementCatalogue::records()[26].description),
-                                                               "Kobalt", "Cobaltum", "Co", "27", "2, 3 ", "1495",
-                                                               "2870", "1735"};
+            << "Command65"
+            << QStringList{"-", "Unnilhexium", "Unnilhexium", "Unh", "106", "-", "-", "-", "-"};
+        QTest::newRow("cobalt keeps its space")
+            << "Command20"
+            << QStringList{toQString(ElementCatalogue::records()[26].description),
+                           "Kobalt",
+                           "Cobaltum",
+                           "Co",
+                           "27",
+                           "2, 3 ",
+                           "1495",
+                           "2870",
+                           "1735"};
     }
     void specialElements()
     {
@@ -455,7 +481,8 @@ private slots:
         // announces as a name change.
         click("Command3");
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání: 97,81"));
-        QCOMPARE(control<TextLabel>("Label6")->text(), QStringLiteral("97,81")); // the visible text is unchanged
+        QCOMPARE(control<TextLabel>("Label6")->text(),
+                 QStringLiteral("97,81")); // the visible text is unchanged
     }
 };
 

@@ -73,7 +73,8 @@ class KeyboardTest : public QObject {
     QWidget* button(const QString& symbol)
     {
         const ElementRecord* r = withSymbol(symbol);
-        return r ? main().centralWidget()->findChild<QWidget*>(buttonName(*r), Qt::FindDirectChildrenOnly) : nullptr;
+        return r ? main().centralWidget()->findChild<QWidget*>(buttonName(*r), Qt::FindDirectChildrenOnly)
+                 : nullptr;
     }
     QString focused() const { return symbolOf(QApplication::focusWidget()); }
     // Where the keys go: the main window's focused control (never null, unlike the application's
@@ -205,7 +206,9 @@ private slots:
         QTest::addColumn<int>("gapMs");
         QTest::addColumn<QString>("expected");
         auto row = [](const char* name, const char* start, const QString& typed, const char* expected,
-                      int gapMs = 100) { QTest::newRow(name) << QString(start) << typed << gapMs << QString(expected); };
+                      int gapMs = 100) {
+            QTest::newRow(name) << QString(start) << typed << gapMs << QString(expected);
+        };
         row("n: the symbol N", "H", "n", "N");
         row("n a: the symbol Na", "H", "na", "Na");
         row("N A in capitals", "H", "NA", "Na");
@@ -277,15 +280,20 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("selected");
         QTest::newRow("Space selects where Down moved")
-            << "H" << int(Qt::Key_Down) << "" << int(Qt::Key_Space) << 0 << "Li" << "Li";
+            << "H" << int(Qt::Key_Down) << "" << int(Qt::Key_Space) << 0 << "Li"
+            << "Li";
         QTest::newRow("Enter selects where typing moved")
-            << "H" << 0 << "sod" << int(Qt::Key_Return) << 0 << "Na" << "Na";
+            << "H" << 0 << "sod" << int(Qt::Key_Return) << 0 << "Na"
+            << "Na";
         QTest::newRow("Tab goes on in its order from where Right moved")
-            << "H" << int(Qt::Key_Right) << "" << int(Qt::Key_Tab) << 0 << "Tl" << "F";
+            << "H" << int(Qt::Key_Right) << "" << int(Qt::Key_Tab) << 0 << "Tl"
+            << "F";
         QTest::newRow("Shift+Tab goes back in its order from where Right moved")
-            << "H" << int(Qt::Key_Right) << "" << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << "Ne" << "F";
+            << "H" << int(Qt::Key_Right) << "" << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << "Ne"
+            << "F";
         QTest::newRow("Tab from Es, typed, wraps round to H")
-            << "H" << 0 << "es" << int(Qt::Key_Tab) << 0 << "H" << "F";
+            << "H" << 0 << "es" << int(Qt::Key_Tab) << 0 << "H"
+            << "F";
     }
     void earlierKeysActWhereTheFocusMoved()
     {

@@ -6,9 +6,9 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "quiet_offscreen.h"
 #include "shell.h"
 #include "shown_texts.h"
-#include "quiet_offscreen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,8 +16,8 @@
 #include <memory>
 
 #if defined(Q_OS_WIN)
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #else
 #include <sys/resource.h>
 #endif

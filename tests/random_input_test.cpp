@@ -6,11 +6,11 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "quiet_offscreen.h"
 #include "shell.h"
 #include "shown_texts.h"
 #include "square.h"
 #include "text_label.h"
-#include "quiet_offscreen.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -35,15 +35,18 @@ QList<ControlState> snapshot(QWidget* client)
         auto* w = qobject_cast<QWidget*>(child);
         if (!w)
             continue;
-        QString colours = w->palette().color(QPalette::Window).name() + w->palette().color(QPalette::WindowText).name();
+        QString colours =
+            w->palette().color(QPalette::Window).name() + w->palette().color(QPalette::WindowText).name();
         if (auto* b = qobject_cast<platform::FaceButton*>(w))
             colours += b->faceColour().name() + b->text();
         if (auto* s = qobject_cast<platform::Square*>(w))
             colours += s->fill().name();
-        if (auto* l = qobject_cast<platform::TextLabel*>(w); l && l->objectName() != "Label17" &&
-                                                             !QRegularExpression("^Label[1-8]$").match(l->objectName()).hasMatch())
+        if (auto* l = qobject_cast<platform::TextLabel*>(w);
+            l && l->objectName() != "Label17" &&
+            !QRegularExpression("^Label[1-8]$").match(l->objectName()).hasMatch())
             colours += l->text();
-        state << ControlState{w->objectName(), w->geometry(), w->font().toString(), colours + (w->isVisible() ? "v" : "h")};
+        state << ControlState{w->objectName(), w->geometry(), w->font().toString(),
+                              colours + (w->isVisible() ? "v" : "h")};
     }
     return state;
 }
@@ -92,8 +95,9 @@ private slots:
                                     << qEnvironmentVariableIntValue("LUMIVAR_EVENTS");
             return;
         }
-        const int events = qEnvironmentVariableIsSet("LUMIVAR_EVENTS") ? qEnvironmentVariableIntValue("LUMIVAR_EVENTS")
-                                                                        : 20000;
+        const int events = qEnvironmentVariableIsSet("LUMIVAR_EVENTS")
+                               ? qEnvironmentVariableIntValue("LUMIVAR_EVENTS")
+                               : 20000;
         for (quint32 seed : {1u, 20261212u, 4242u})
             QTest::addRow("seed %u, %d events", seed, events) << seed << events;
     }
@@ -113,9 +117,10 @@ private slots:
 
         std::mt19937 random(seed);
         const auto pick = [&](int n) { return int(random() % quint32(n)); };
-        const QList<Qt::Key> keys{Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
-                                  Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_A,
-                                  Qt::Key_N,     Qt::Key_H,       Qt::Key_Z,     Qt::Key_Enter};
+        const QList<Qt::Key> keys{Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                                  Qt::Key_Escape, Qt::Key_Left,    Qt::Key_Right, Qt::Key_Up,
+                                  Qt::Key_Down,   Qt::Key_A,       Qt::Key_N,     Qt::Key_H,
+                                  Qt::Key_Z,      Qt::Key_Enter};
         for (int step = 0; step < events; ++step) {
             QString what;
             switch (pick(10)) {
@@ -152,7 +157,8 @@ private slots:
                 if (w && w->isVisible()) {
                     const QPoint p(pick(w->width()), pick(w->height()));
                     QWidget* target = w->childAt(p);
-                    QTest::mouseClick(target ? target : w, Qt::LeftButton, {}, target ? target->mapFrom(w, p) : p);
+                    QTest::mouseClick(target ? target : w, Qt::LeftButton, {},
+                                      target ? target->mapFrom(w, p) : p);
                     QTest::keyClick(w, keys[pick(int(keys.size()))]);
                 }
                 break;
@@ -173,7 +179,8 @@ private slots:
             QApplication::processEvents();
             const QString broken = invariantBroken(shell, design);
             if (!broken.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(what, broken)));
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(what, broken)));
         }
         QCOMPARE(endRuns, 0);
     }

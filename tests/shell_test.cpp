@@ -68,7 +68,8 @@ private slots:
         const QStringList names{"mnuOprogramuItem", "mnuAutorItem", "mnuKonecItem"};
         // "Konec" carries eight spaces in its caption.
         const QStringList captions{"O programu", "Autor", QStringLiteral("Konec") + QString(8, u' ')};
-        const QList<QKeySequence> keys{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+K")};
+        const QList<QKeySequence> keys{QKeySequence("Ctrl+O"), QKeySequence("Ctrl+A"),
+                                       QKeySequence("Ctrl+K")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
             QCOMPARE(items[i]->text(), captions[i]);
@@ -175,7 +176,8 @@ private slots:
         QVERIFY(!label1->autoFillBackground() && !label2->autoFillBackground());
         QCOMPARE(label2->text(), QStringLiteral("Krastovic"));
         QVERIFY(label1->text().startsWith(QStringLiteral("Druhá verze programu, stejně jako první")));
-        QVERIFY(label1->text().contains(QStringLiteral("rozdílné ůdaje v rozšířených údajích a zakladních údajích.To je")));
+        QVERIFY(label1->text().contains(
+            QStringLiteral("rozdílné ůdaje v rozšířených údajích a zakladních údajích.To je")));
         QVERIFY(label1->text().endsWith(QStringLiteral("z které sem data čerpal.")));
         QVERIFY(label1->wrappedLines().size() > 3); // wrapped within its width, not one long line
         QVERIFY(label1->wrappedLines().size() * label1->fontMetrics().height() <= label1->height());

@@ -20,10 +20,9 @@ inline QString buttonName(const ElementRecord& r)
 inline QStringList shownTexts(const ElementRecord& r)
 {
     using platform::toQString;
-    return {toQString(r.description),      toQString(r.czechName),    toQString(r.latinName),
-            toQString(r.symbol),           QString::number(r.protonNumber),
-            toQString(r.oxidationNumbers), toQString(r.meltingPoint), toQString(r.boilingPoint),
-            toQString(r.discoveryYear)};
+    return {toQString(r.description),  toQString(r.czechName),          toQString(r.latinName),
+            toQString(r.symbol),       QString::number(r.protonNumber), toQString(r.oxidationNumbers),
+            toQString(r.meltingPoint), toQString(r.boilingPoint),       toQString(r.discoveryYear)};
 }
 
 // What the nine labels of the main window's client area hold now.

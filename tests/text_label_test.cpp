@@ -67,7 +67,8 @@ private slots:
         QTest::newRow("not after an en dash") << "xx\u2013xxxx yy" << 6 << QStringList{"xx\u2013xxxx", "yy"};
         QTest::newRow("not after a hyphen") << "xx-xxxx yy" << 6 << QStringList{"xx-xxxx", "yy"};
         QTest::newRow("not at a soft hyphen") << "xx\u00adxxxx yy" << 6 << QStringList{"xx\u00adxxxx", "yy"};
-        QTest::newRow("long word stands alone") << "a xxxxxxxxxxxx b" << 4 << QStringList{"a", "xxxxxxxxxxxx", "b"};
+        QTest::newRow("long word stands alone")
+            << "a xxxxxxxxxxxx b" << 4 << QStringList{"a", "xxxxxxxxxxxx", "b"};
         QTest::newRow("doubled space kept inside a line") << "a  b" << 10 << QStringList{"a  b"};
         QTest::newRow("spaces at a break dropped") << "aaaa   bbbb" << 6 << QStringList{"aaaa", "bbbb"};
         QTest::newRow("trailing spaces kept") << "2, 3 " << 10 << QStringList{"2, 3 "};
@@ -82,8 +83,9 @@ private slots:
         QFont mono(QStringLiteral("Liberation Mono"));
         mono.setPixelSize(12);
         const QFontMetrics metrics(mono);
-        QCOMPARE(platform::TextLabel::wrapAtSpaces(text, mono, metrics.horizontalAdvance(u'x') * widthInChars + 1),
-                 lines);
+        QCOMPARE(
+            platform::TextLabel::wrapAtSpaces(text, mono, metrics.horizontalAdvance(u'x') * widthInChars + 1),
+            lines);
     }
 
     // The label shapes its text once and draws the lines from that: the pixels must be those of

@@ -70,12 +70,18 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("file version") << "FileVersion" << "2.00";
-        QTest::newRow("product version") << "ProductVersion" << "2.00";
-        QTest::newRow("file description") << "FileDescription" << "Freeware";
-        QTest::newRow("product name") << "ProductName" << "Lumivar";
-        QTest::newRow("company name") << "CompanyName" << "Krastovic";
-        QTest::newRow("original file name") << "OriginalFilename" << "lumivar.exe";
+        QTest::newRow("file version") << "FileVersion"
+                                      << "2.00";
+        QTest::newRow("product version") << "ProductVersion"
+                                         << "2.00";
+        QTest::newRow("file description") << "FileDescription"
+                                          << "Freeware";
+        QTest::newRow("product name") << "ProductName"
+                                      << "Lumivar";
+        QTest::newRow("company name") << "CompanyName"
+                                      << "Krastovic";
+        QTest::newRow("original file name") << "OriginalFilename"
+                                            << "lumivar.exe";
     }
     void strings()
     {
@@ -87,7 +93,8 @@ private slots:
     void iconIsTheWindowIcon()
     {
         const std::wstring path = executablePath().toStdWString();
-        HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        HMODULE module =
+            LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         QVERIFY(module);
         auto icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
         QVERIFY2(icon, "no icon 1 of 32 x 32 in the executable");
@@ -102,7 +109,8 @@ private slots:
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 // Fully transparent pixels are equal whatever colour they carry.
-                if (shown.pixel(x, y) != expected.pixel(x, y) && (qAlpha(shown.pixel(x, y)) | qAlpha(expected.pixel(x, y))))
+                if (shown.pixel(x, y) != expected.pixel(x, y) &&
+                    (qAlpha(shown.pixel(x, y)) | qAlpha(expected.pixel(x, y))))
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, the window icon's is %4")
                                          .arg(x)
                                          .arg(y)

@@ -13,16 +13,16 @@ int main()
 {
     for (const ElementRecord& r : ElementCatalogue::records()) {
         const QRect rect = platform::toPixels(form1::buttonRect(r.gridRow, r.gridColumn));
-        const auto category = std::find_if(form1::kCategories.begin(), form1::kCategories.end(),
-                                           [&r](const form1::CategoryDesign& c) { return c.category == r.category; });
-        std::printf("button %s %d %d %d %d %06X\n", std::string(r.buttonName).c_str(), rect.x(), rect.y(), rect.width(),
-                    rect.height(), category->colour);
+        const auto category =
+            std::find_if(form1::kCategories.begin(), form1::kCategories.end(),
+                         [&r](const form1::CategoryDesign& c) { return c.category == r.category; });
+        std::printf("button %s %d %d %d %d %06X\n", std::string(r.buttonName).c_str(), rect.x(), rect.y(),
+                    rect.width(), rect.height(), category->colour);
     }
     for (const form1::Target& target : form1::kSelectionTargets) {
-        const auto label = std::find_if(form1::kLabels.begin(), form1::kLabels.end(),
-                                        [&target](const platform::LabelDesign& l) {
-                                            return std::string_view(l.name) == target.label;
-                                        });
+        const auto label = std::find_if(
+            form1::kLabels.begin(), form1::kLabels.end(),
+            [&target](const platform::LabelDesign& l) { return std::string_view(l.name) == target.label; });
         const QRect rect = platform::toPixels(label->rect);
         std::printf("label %s %d %d %d %d\n", target.label, rect.x(), rect.y(), rect.width(), rect.height());
     }

@@ -139,13 +139,9 @@ void drawGlobe(QPainter& painter, QPointF centre, double radius)
                                            {-0.18, 0.10},
                                            {-0.42, 0.05},
                                            {-0.70, -0.15}})));
-    painter.drawPath(smoothClosed(onGlobe(centre, radius,
-                                          {{-0.30, 0.25},
-                                           {0.02, 0.22},
-                                           {0.10, 0.50},
-                                           {-0.05, 0.92},
-                                           {-0.28, 0.80},
-                                           {-0.36, 0.50}})));
+    painter.drawPath(smoothClosed(
+        onGlobe(centre, radius,
+                {{-0.30, 0.25}, {0.02, 0.22}, {0.10, 0.50}, {-0.05, 0.92}, {-0.28, 0.80}, {-0.36, 0.50}})));
     painter.drawPath(smoothClosed(onGlobe(centre, radius,
                                           {{0.30, -0.75},
                                            {0.80, -0.60},
@@ -193,10 +189,10 @@ void drawComputer(QPainter& painter, QPointF base)
     painter.drawLine(QPointF(unit.left() + 4, unit.top() + 4), QPointF(unit.right() - 4, unit.top() + 4));
     painter.setPen(QPen(kOutline, 1.5));
     painter.setBrush(QColor(0x50, 0x4a, 0x40));
-    painter.drawRect(QRectF(unit.left() + 12, unit.top() + 11, 34, 4));  // floppy slot
+    painter.drawRect(QRectF(unit.left() + 12, unit.top() + 11, 34, 4)); // floppy slot
     painter.drawRect(QRectF(unit.left() + 54, unit.top() + 11, 34, 4));
     painter.setBrush(QColor(0x30, 0xff, 0x50));
-    painter.drawEllipse(QPointF(unit.right() - 14, unit.top() + 13), 2.5, 2.5);  // power light
+    painter.drawEllipse(QPointF(unit.right() - 14, unit.top() + 13), 2.5, 2.5); // power light
 
     // Monitor stand.
     painter.setPen(outline);
@@ -210,7 +206,8 @@ void drawComputer(QPainter& painter, QPointF base)
     const QRectF casing(x - 56, y - 2, 112, 84);
     painter.drawRoundedRect(casing, 7, 7);
     painter.setPen(QPen(QColor(0xff, 0xff, 0xf4), 1.5));
-    painter.drawLine(QPointF(casing.left() + 6, casing.top() + 3), QPointF(casing.right() - 6, casing.top() + 3));
+    painter.drawLine(QPointF(casing.left() + 6, casing.top() + 3),
+                     QPointF(casing.right() - 6, casing.top() + 3));
 
     // Bezel and glass.
     const QRectF bezel(x - 47, y + 6, 94, 64);
@@ -230,8 +227,7 @@ void drawComputer(QPainter& painter, QPointF base)
     painter.save();
     painter.setClipRect(glass);
     QPolygonF shine;
-    shine << glass.topLeft() << glass.topLeft() + QPointF(30, 0)
-          << glass.topLeft() + QPointF(0, 26);
+    shine << glass.topLeft() << glass.topLeft() + QPointF(30, 0) << glass.topLeft() + QPointF(0, 26);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 50));
     painter.drawPolygon(shine);
@@ -262,7 +258,7 @@ void drawComputer(QPainter& painter, QPointF base)
             painter.drawRect(QRectF(left + 0.8, top, step - 1.6, 4.5));
         }
     }
-    painter.drawRect(QRectF(x - 30, y + 125 + 3 * 6, 60, 4));  // space bar
+    painter.drawRect(QRectF(x - 30, y + 125 + 3 * 6, 60, 4)); // space bar
 }
 
 QFont boldFont(const QString& family, int pixelSize)
@@ -278,8 +274,8 @@ void drawCredits(QPainter& painter, const QRectF& area)
 {
     const QFont nameFont = boldFont(QStringLiteral("Liberation Serif"), 42);
     const QFont smallFont = boldFont(QStringLiteral("Liberation Sans"), 13);
-    if (QFontInfo(nameFont).family() != QLatin1String("Liberation Serif")
-        || QFontInfo(smallFont).family() != QLatin1String("Liberation Sans"))
+    if (QFontInfo(nameFont).family() != QLatin1String("Liberation Serif") ||
+        QFontInfo(smallFont).family() != QLatin1String("Liberation Sans"))
         std::cerr << "warning: Liberation fonts not found, the text will look different\n";
 
     const QStringList large = {QStringLiteral("Krastovic"), QStringLiteral("1998")};
@@ -363,12 +359,12 @@ std::vector<std::uint8_t> encodeBmp(const QImage& image)
 
     put32(out, 40);
     put32(out, kWidth);
-    put32(out, kHeight);  // positive: bottom row first
+    put32(out, kHeight); // positive: bottom row first
     put16(out, 1);
     put16(out, 24);
-    put32(out, 0);  // BI_RGB
+    put32(out, 0); // BI_RGB
     put32(out, kPixelBytes);
-    put32(out, 3780);  // 96 dpi
+    put32(out, 3780); // 96 dpi
     put32(out, 3780);
     put32(out, 0);
     put32(out, 0);
@@ -386,7 +382,7 @@ std::vector<std::uint8_t> encodeBmp(const QImage& image)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -401,8 +397,7 @@ int main(int argc, char** argv)
     }
     const std::vector<std::uint8_t> bytes = encodeBmp(drawPicture());
     std::ofstream file(argv[1], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
         std::cerr << "cannot write " << argv[1] << '\n';
         return 1;

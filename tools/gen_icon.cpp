@@ -37,7 +37,7 @@ constexpr std::array<std::uint32_t, 16> kPalette = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-using Canvas = std::array<std::array<std::uint8_t, kSize>, kSize>;  // [row][column]
+using Canvas = std::array<std::array<std::uint8_t, kSize>, kSize>; // [row][column]
 
 struct Point {
     double x;
@@ -69,8 +69,7 @@ void drawStick(Canvas& canvas, Point a, Point b, double width, std::uint8_t colo
 
 // Two parallel sticks, as a chemist draws a double bond: a band either side of the
 // centre line with a clear gap between them.
-void drawDoubleStick(Canvas& canvas, Point a, Point b, double gapHalf, double outerHalf,
-                     std::uint8_t colour)
+void drawDoubleStick(Canvas& canvas, Point a, Point b, double gapHalf, double outerHalf, std::uint8_t colour)
 {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -91,8 +90,8 @@ bool insideDisc(int x, int y, Point centre, double radius)
 // A ball: one-pixel dark outline, body colour, a dithered ring easing into a
 // lighter centre, and a white glint in the middle. The centre sits on a pixel
 // corner so the ball is symmetric.
-void drawBall(Canvas& canvas, Point centre, double radius, double lightRadius,
-              double ringRadius, std::uint8_t body)
+void drawBall(Canvas& canvas, Point centre, double radius, double lightRadius, double ringRadius,
+              std::uint8_t body)
 {
     const auto inside = [&](int x, int y) { return insideDisc(x, y, centre, radius); };
     // Dither mirrored about the centre, so the ball stays symmetric.
@@ -169,16 +168,16 @@ std::vector<std::uint8_t> encodeIco(const Canvas& canvas)
 
     // ICONDIR
     put16(out, 0);
-    put16(out, 1);  // type: icon
-    put16(out, 1);  // one image
+    put16(out, 1); // type: icon
+    put16(out, 1); // one image
 
     // ICONDIRENTRY
     out.push_back(kSize);
     out.push_back(kSize);
-    out.push_back(16);  // colours
+    out.push_back(16); // colours
     out.push_back(0);
-    put16(out, 1);  // planes
-    put16(out, 4);  // bits per pixel
+    put16(out, 1); // planes
+    put16(out, 4); // bits per pixel
     put32(out, kImageBytes);
     put32(out, kImageOffset);
 
@@ -188,7 +187,7 @@ std::vector<std::uint8_t> encodeIco(const Canvas& canvas)
     put32(out, kSize * 2);
     put16(out, 1);
     put16(out, 4);
-    put32(out, 0);  // BI_RGB
+    put32(out, 0); // BI_RGB
     put32(out, kPixelBytes);
     put32(out, 0);
     put32(out, 0);
@@ -220,7 +219,7 @@ std::vector<std::uint8_t> encodeIco(const Canvas& canvas)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -230,8 +229,7 @@ int main(int argc, char** argv)
     }
     const std::vector<std::uint8_t> bytes = encodeIco(drawMolecule());
     std::ofstream file(argv[1], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
         std::cerr << "cannot write " << argv[1] << '\n';
         return 1;

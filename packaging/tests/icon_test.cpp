@@ -60,13 +60,18 @@ private slots:
                     for (int x = starts[sx]; x < starts[sx + 1]; ++x) {
                         if (image.pixel(x, y) != source.pixel(sx, sy) && mismatches++ == 0)
                             first = QStringLiteral("(%1, %2) is %3, source (%4, %5) is %6")
-                                        .arg(x).arg(y).arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))
-                                        .arg(sx).arg(sy).arg(source.pixel(sx, sy), 8, 16, QLatin1Char('0'));
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                        .arg(sx)
+                                        .arg(sy)
+                                        .arg(source.pixel(sx, sy), 8, 16, QLatin1Char('0'));
                     }
                 }
             }
         }
-        QVERIFY2(mismatches == 0, qPrintable(QStringLiteral("%1 pixels differ; first %2").arg(mismatches).arg(first)));
+        QVERIFY2(mismatches == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ; first %2").arg(mismatches).arg(first)));
     }
 };
 

@@ -1,15 +1,16 @@
 // The Author window, built from its design; it has no behaviour of its own.
 #include "form3.h"
 
-#include "picture.h"
 #include "appearance.h"
+#include "picture.h"
 #include "twips.h"
 #include "window_kind.h"
 
 namespace {
 constexpr int kClientWidth = 7320;
 constexpr int kClientHeight = 2955;
-// 30 twips wider and 60 taller than the client area: the picture's last two columns and four rows are cut off.
+// 30 twips wider and 60 taller than the client area: the picture's last two columns and four rows are cut
+// off.
 constexpr platform::TwipsRect kImage1{0, 0, 7350, 3015};
 constexpr char kPicture[] = ":/lumivar/author.bmp";
 } // namespace

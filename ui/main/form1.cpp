@@ -58,7 +58,8 @@ QString fieldText(const ElementRecord& r, form1::Field field)
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent)
-    , m_client(new platform::Surface(this)) {
+    , m_client(new platform::Surface(this))
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(form1::kCaption));
     setWindowIcon(QIcon(QPixmap::fromImage(platform::loadIcon(QStringLiteral(":/lumivar/lumivar.ico")))));
@@ -108,7 +109,8 @@ void Form1::buildElementButtons()
         button->setFaceColour(QColor::fromRgb(category.colour));
         button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
         button->setAccessibleDescription(toQString(category.spokenName));
-        platform::bindClick(button, [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
+        platform::bindClick(button,
+                            [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
         navigator->watch(*r, button);
     }
 }
@@ -120,7 +122,8 @@ platform::Status Form1::CommandN_Click(std::string_view buttonName)
         return platform::RuntimeError{5, QString::fromLatin1(buttonName.data(), buttonName.size()),
                                       QStringLiteral("Prvek nebyl nalezen.")};
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
-        if (auto failure = platform::setLabelText(*m_targets[i], fieldText(*record, form1::kSelectionTargets[i].field)))
+        if (auto failure =
+                platform::setLabelText(*m_targets[i], fieldText(*record, form1::kSelectionTargets[i].field)))
             return failure;
     }
     return std::nullopt;

@@ -11,8 +11,8 @@ namespace form1 {
 using platform::ColourRole;
 using platform::FontSpec;
 using platform::LabelDesign;
-using platform::role;
 using platform::rgb;
+using platform::role;
 using platform::SquareDesign;
 
 inline constexpr char16_t kCaption[] = u"Lumivar";
@@ -109,7 +109,17 @@ inline constexpr std::array<SquareDesign, 8> kSquares{{
 // clang-format on
 
 // What element selection writes, in the order it writes it.
-enum class Field { Description, CzechName, LatinName, Symbol, ProtonNumber, Oxidation, Melting, Boiling, Year };
+enum class Field {
+    Description,
+    CzechName,
+    LatinName,
+    Symbol,
+    ProtonNumber,
+    Oxidation,
+    Melting,
+    Boiling,
+    Year
+};
 
 struct Target {
     const char* label;

@@ -36,7 +36,8 @@ constexpr std::array<KeyMove, 6> kMoves{{
 
 const KeyMove* moveFor(int key)
 {
-    const auto it = std::find_if(kMoves.begin(), kMoves.end(), [key](const KeyMove& m) { return m.key == key; });
+    const auto it =
+        std::find_if(kMoves.begin(), kMoves.end(), [key](const KeyMove& m) { return m.key == key; });
     return it == kMoves.end() ? nullptr : &*it;
 }
 
@@ -116,8 +117,8 @@ const GridNavigator::Element* GridNavigator::step(const Element& from, int key) 
         const int rows = e.record->gridRow - from.record->gridRow;
         const int columns = e.record->gridColumn - from.record->gridColumn;
         // Cells along the key's line, counted from the start in the key's direction; others count 0.
-        const int distance = move.rows != 0 ? (columns == 0 ? rows * move.rows : 0)
-                                            : (rows == 0 ? columns * move.columns : 0);
+        const int distance =
+            move.rows != 0 ? (columns == 0 ? rows * move.rows : 0) : (rows == 0 ? columns * move.columns : 0);
         if (distance <= 0)
             continue;
         const bool better = move.reach == Reach::Nearest ? distance < bestDistance : distance > bestDistance;

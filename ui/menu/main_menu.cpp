@@ -12,8 +12,8 @@ void buildMainMenu(QMenuBar* bar, MenuHandlers handlers)
     QMenu* top = bar->addMenu(platform::toQString(menu::kTopCaption));
     top->setObjectName(QString::fromLatin1(menu::kTopName));
     top->menuAction()->setObjectName(QString::fromLatin1(menu::kTopName));
-    const std::array<std::function<void()>, 3> clicks{handlers.mnuOprogramuItem_Click, handlers.mnuAutorItem_Click,
-                                                       handlers.mnuKonecItem_Click};
+    const std::array<std::function<void()>, 3> clicks{
+        handlers.mnuOprogramuItem_Click, handlers.mnuAutorItem_Click, handlers.mnuKonecItem_Click};
     for (std::size_t i = 0; i < menu::kEntries.size(); ++i) {
         const menu::EntryDesign& entry = menu::kEntries[i];
         QAction* action = top->addAction(platform::toQString(entry.caption));
