@@ -16,8 +16,10 @@
 #include <memory>
 
 #if defined(Q_OS_WIN)
-#include <psapi.h>
+// windows.h first: psapi.h uses its types.
 #include <windows.h>
+
+#include <psapi.h>
 #else
 #include <sys/resource.h>
 #endif
