@@ -53,3 +53,9 @@ settled_shot() {
     echo "the picture of window $1 did not settle" >&2
     return 1
 }
+
+# activate WINDOW: makes WINDOW the active one, polling for up to 10 s: a window just mapped may not
+# yet be managed by the window manager, which then refuses to activate it.
+activate() {
+    wait_for 10 xdotool windowactivate --sync "$1" 2>/dev/null
+}

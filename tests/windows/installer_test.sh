@@ -78,7 +78,7 @@ else
 fi
 if [ -n "$win" ]; then
     ok "the installed program shows its window"
-    xdotool windowactivate --sync "$win" key ctrl+k
+    activate "$win" && xdotool key ctrl+k
     ended() { [ -s "$work/status" ]; }
     wait_for 20 ended
     [ "$(cat "$work/status" 2>/dev/null)" = 0 ] && ok "and ends with status 0" || fail "installed program: status $(cat "$work/status" 2>/dev/null)"

@@ -88,7 +88,7 @@ if [ -f "$dir/lumivar.exe" ]; then
     win=$(find_window --onlyvisible --name '^Lumivar$')
     if [ -n "$win" ]; then
         ok "the installed program shows its window"
-        xdotool windowactivate --sync "$win" key ctrl+k
+        activate "$win" && xdotool key ctrl+k
         ended() { [ -s "$work/status" ]; }
         if wait_for 20 ended; then
             [ "$(cat "$work/status")" = 0 ] && ok "and Ctrl+K ends it with status 0" ||
