@@ -77,8 +77,11 @@ foreach(line IN LISTS version_values)
     string(REGEX REPLACE "^ *VALUE \"([A-Za-z]+)\", \"([^\"]*)\".*" "\\1 \\2" pair "${line}")
     string(APPEND version_keys "\n  VIAddVersionKey /LANG=1033 ${pair}")
 endforeach()
+# The installer keeps no file times: CPack writes the options page it packs at packaging time, so its
+# time would differ from one build to the next.
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  SetDateSave off
   VIProductVersion ${PROJECT_VERSION}
   VIFileVersion ${PROJECT_VERSION}${version_keys}")
 include(CPack)
