@@ -102,9 +102,12 @@ check_program() {
 
     # Ctrl+O opens the About window; pressed again with Ctrl+A after it, it must not open a second one.
     # The window the last key opens is waited for; then the windows are counted.
-    xdotool windowactivate --sync "$win" key ctrl+o
+    # A new window takes the focus a moment after it shows: that is waited for too, so that it does not
+    # take the focus back from the main window while the next keys are typed there.
+    activate "$win" && xdotool key ctrl+o
     about_win=$(find_window --onlyvisible --name '^O programu$')
-    xdotool windowactivate --sync "$win" key ctrl+o ctrl+a
+    [ -n "$about_win" ] && wait_for 10 active_is "$about_win"
+    activate "$win" && xdotool key ctrl+o ctrl+a
     author_win=$(find_window --onlyvisible --name '^Autor$')
     if [ -n "$about_win" ] && [ -n "$author_win" ]; then
         about=$(count_windows --onlyvisible --name '^O programu$')

@@ -40,18 +40,24 @@ wait_for() {
 # two grabs in a row that agree. Fails after 10 s of change.
 settled_shot() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1
-    import -window "$1" "$2.prev"
+    previous="${2%.*}.previous.png"
+    import -window "$1" "$previous"
     for _ in $(seq 50); do
         import -window "$1" "$2"
-        if [ "$(compare -metric AE "$2.prev" "$2" null: 2>&1)" = 0 ]; then
-            rm -f "$2.prev"
+        if [ "$(compare -metric AE "$previous" "$2" null: 2>&1)" = 0 ]; then
+            rm -f "$previous"
             return 0
         fi
-        mv "$2" "$2.prev"
+        mv "$2" "$previous"
         sleep 0.2
     done
     echo "the picture of window $1 did not settle" >&2
     return 1
+}
+
+# active_is WINDOW: whether WINDOW is the active window.
+active_is() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 # activate WINDOW: makes WINDOW the active one, polling for up to 10 s: a window just mapped may not
