@@ -88,6 +88,8 @@ if [ -f "$dir/lumivar.exe" ]; then
     win=$(find_window --onlyvisible --name '^Lumivar$')
     if [ -n "$win" ]; then
         ok "the installed program shows its window"
+        # Its picture settled, the program is running its event loop; made active, it takes the key.
+        settled_shot "$win" "$work/installed.png"
         activate "$win" && xdotool key ctrl+k
         ended() { [ -s "$work/status" ]; }
         if wait_for 20 ended; then
