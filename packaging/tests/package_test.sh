@@ -135,6 +135,16 @@ case $(file -b "$root/usr/bin/lumivar") in
 *ELF*executable*", stripped"*) ok "executable is a stripped ELF" ;;
 *) fail "executable: $(file -b "$root/usr/bin/lumivar")" ;;
 esac
+# The executable is for the processor the package names: file(1)'s name for each Debian architecture.
+case $arch in
+amd64) machine="x86-64" ;;
+arm64) machine="ARM aarch64" ;;
+*) machine="" ;;
+esac
+case $(file -b "$root/usr/bin/lumivar") in
+*", $machine,"*) ok "executable is for $arch ($machine)" ;;
+*) fail "package is for $arch, executable: $(file -b "$root/usr/bin/lumivar" | cut -d, -f1-2)" ;;
+esac
 
 # The unpacked program itself, not the one in the build tree, on the offscreen platform.
 mkdir -m 700 "$work/runtime"
