@@ -69,25 +69,7 @@ grep -q 'UninstallString' "$work/reg" && grep -q 'DisplayIcon.*lumivar.exe' "$wo
     ok "uninstaller and icon registered" || fail "uninstall key: $(cat "$work/reg")"
 
 # The installed program starts; Ctrl+K ends it with status 0.
-if [ -f "$dir/lumivar.exe" ]; then
-    (cd "$dir" && marked wine ./lumivar.exe >"$work/run.log" 2>&1; echo $? >"$work/status") &
-    win=$(find_window --onlyvisible --name '^Lumivar$')
-else
-    win=""
-    echo "no installed program to start" >"$work/run.log"
-fi
-if [ -n "$win" ]; then
-    ok "the installed program shows its window"
-    # Its picture settled, the program is running its event loop; made active, it takes the key.
-    settled_shot "$win" "$work/installed.png"
-    activate "$win" && xdotool key ctrl+k
-    ended() { [ -s "$work/status" ]; }
-    wait_for 20 ended
-    [ "$(cat "$work/status" 2>/dev/null)" = 0 ] && ok "and ends with status 0" || fail "installed program: status $(cat "$work/status" 2>/dev/null)"
-else
-    filter_wine_noise <"$work/run.log"
-    fail "the installed program shows no window"
-fi
+check_installed_program "$dir" "$work"
 
 # The uninstaller hands over to a copy of itself and returns at once: wait for its work to be done.
 marked wine "C:\\Program Files\\Lumivar\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1

@@ -83,29 +83,7 @@ else
 fi
 
 # The installed program starts; Ctrl+K ends it with status 0.
-if [ -f "$dir/lumivar.exe" ]; then
-    (cd "$dir" && marked wine ./lumivar.exe >"$work/run.log" 2>&1; echo $? >"$work/status") &
-    win=$(find_window --onlyvisible --name '^Lumivar$')
-    if [ -n "$win" ]; then
-        ok "the installed program shows its window"
-        # Its picture settled, the program is running its event loop; made active, it takes the key.
-        settled_shot "$win" "$work/installed.png"
-        activate "$win" && xdotool key ctrl+k
-        ended() { [ -s "$work/status" ]; }
-        if wait_for 20 ended; then
-            [ "$(cat "$work/status")" = 0 ] && ok "and Ctrl+K ends it with status 0" ||
-                fail "installed program: status $(cat "$work/status")"
-        else
-            fail "Ctrl+K did not end the installed program"
-            end_wine
-        fi
-    else
-        filter_wine_noise <"$work/run.log"
-        fail "the installed program shows no window"
-    fi
-else
-    fail "no installed program to start"
-fi
+check_installed_program "$dir" "$work"
 
 # A second install of the same package: Windows Installer repairs or refuses, never installs twice.
 run_msiexec /i "$package" /qn
