@@ -50,7 +50,8 @@ fi
 
 first=$work/first/lumivar/dist/SHA256SUMS
 second=$work/elsewhere/a-copy/dist/SHA256SUMS
-echo "first:"
+echo "first (sizes in bytes, then the sums):"
+(cd "$(dirname "$first")" && for f in *; do [ "$f" = SHA256SUMS ] || echo "$(wc -c <"$f") $f"; done)
 cat "$first"
 echo "second:"
 cat "$second"
