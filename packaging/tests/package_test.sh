@@ -131,9 +131,10 @@ fi
 
 runpath=$(readelf -d "$root/usr/bin/lumivar" | grep -E 'RPATH|RUNPATH')
 [ -z "$runpath" ] && ok "executable has no library search path of its own" || fail "executable has $runpath"
-case $(file -b "$root/usr/bin/lumivar") in
+executable=$(file -b "$root/usr/bin/lumivar")
+case $executable in
 *ELF*executable*", stripped"*) ok "executable is a stripped ELF" ;;
-*) fail "executable: $(file -b "$root/usr/bin/lumivar")" ;;
+*) fail "executable: $executable" ;;
 esac
 # The executable is for the processor the package names: file(1)'s name for each Debian architecture.
 case $arch in
@@ -141,9 +142,9 @@ amd64) machine="x86-64" ;;
 arm64) machine="ARM aarch64" ;;
 *) machine="" ;;
 esac
-case $(file -b "$root/usr/bin/lumivar") in
+case $executable in
 *", $machine,"*) ok "executable is for $arch ($machine)" ;;
-*) fail "package is for $arch, executable: $(file -b "$root/usr/bin/lumivar" | cut -d, -f1-2)" ;;
+*) fail "package is for $arch, executable: $(echo "$executable" | cut -d, -f1-2)" ;;
 esac
 
 # The unpacked program itself, not the one in the build tree, on the offscreen platform.

@@ -52,12 +52,13 @@ windows_path() {
 # started, checks that it shows its window and that Ctrl+K ends it with status 0 (ok/fail of
 # checks.sh, which the caller has sourced with xwindows.sh).
 check_installed_program() {
-    rm -f "$2/status"
+    installed_status=$2/status
+    rm -f "$installed_status"
     if [ ! -f "$1/lumivar.exe" ]; then
         fail "no installed program to start in $1"
         return
     fi
-    (cd "$1" && marked wine ./lumivar.exe >"$2/run.log" 2>&1; echo $? >"$2/status") &
+    (cd "$1" && marked wine ./lumivar.exe >"$2/run.log" 2>&1; echo $? >"$installed_status") &
     win=$(find_window --onlyvisible --name '^Lumivar$')
     if [ -z "$win" ]; then
         filter_wine_noise <"$2/run.log"
@@ -68,11 +69,10 @@ check_installed_program() {
     # Its picture settled, the program is running its event loop; made active, it takes the key.
     settled_shot "$win" "$2/installed.png"
     activate "$win" && xdotool key ctrl+k
-    installed_status=$2/status
     ended() { [ -s "$installed_status" ]; }
     if wait_for 20 ended; then
-        [ "$(cat "$2/status")" = 0 ] && ok "and Ctrl+K ends it with status 0" ||
-            fail "installed program: status $(cat "$2/status")"
+        [ "$(cat "$installed_status")" = 0 ] && ok "and Ctrl+K ends it with status 0" ||
+            fail "installed program: status $(cat "$installed_status")"
     else
         fail "Ctrl+K did not end the installed program"
         end_wine
