@@ -15,13 +15,15 @@ REFERENCE = {11: {"bo:mass": "22.98977", "bo:meltingpoint": "370.95", "bo:boilin
                   "bo:discoveryDate": "1807"}}
 GOOD = ("sodík, natrium, značka Na – chemický prvek ze skupiny alkalických kovů, protonové číslo 11, "
         "relativní atomová hmotnost 22,99, teplota tání 97,8 °C, teplota varu 883 °C, "
-        "hustota 0,97•103 kg•m–3. Stříbrolesklý měkký kov. Objeven v roce 1807 H. Davym. "
+        "hustota 0,97•103 kg•m–3. Stříbrolesklý měkký kov. Byl objeven v roce 1807 H. Davym. "
         "Ve sloučeninách má oxidační číslo I.")
 
 CASES = [
     # name, text, exceptions for sodium, the problem expected (None: the text passes)
     ("a good text", GOOD, {}, None),
-    ("a capitalised 'Objeven' with a wrong year", GOOD.replace("1807", "1810"), {}, "discovery year 1810"),
+    ("a capitalised 'Objeven' with a wrong year", GOOD.replace("Byl objeven v roce 1807", "Objeven byl v roce 1810"),
+     {}, "discovery year 1810"),
+    ("a wrong year", GOOD.replace("1807", "1810"), {}, "discovery year 1810"),
     ("a wrong year with its exception", GOOD.replace("1807", "1810"), {"year": "why"}, None),
     ("an exception where the text agrees", GOOD, {"year": "why"}, 'exception for "year" is stale'),
     ("an exception for a value the text does not give", GOOD.replace("teplota varu 883 °C, ", ""),
@@ -34,6 +36,16 @@ CASES = [
     ("a density without the exponent notation", GOOD.replace("•103 kg•m–3", " g/cm3"), {}, "density"),
     ("a wrong proton number", GOOD.replace("číslo 11", "číslo 12"), {}, "protonové číslo 12 is not 11"),
     ("the symbol missing from the opening", GOOD.replace("značka Na", "značka Xx"), {}, "the opening"),
+    # Discoveries told without the auxiliary read like a telegram; the ordinary passive passes.
+    ("an elliptic 'Objeven' opening a sentence", GOOD.replace("Byl objeven v roce", "Objeven roku"), {}, "elliptic"),
+    ("an elliptic participle after a comma", GOOD.replace("kov. Byl objeven", "kov, objeven"), {}, "elliptic"),
+    ("an elliptic participle after a semicolon", GOOD.replace("kov. Byl objeven", "kov; objeven"), {}, "elliptic"),
+    ("'Objeven byl' with its auxiliary after the participle", GOOD.replace("Byl objeven", "Objeven byl"), {}, None),
+    # Ranges of oxidation numbers: a spaced en dash reads as a minus.
+    ("a range with a spaced en dash", GOOD.replace("číslo I.", "čísla I – III."), {}, 'range "I – III"'),
+    ("a range with 'až'", GOOD.replace("číslo I.", "čísla I až III."), {}, None),
+    ("a range with an unspaced en dash", GOOD.replace("číslo I.", "čísla I–III."), {}, None),
+    ("a negative number after a comma is no range", GOOD.replace("číslo I.", "čísla I, III a –I."), {}, None),
 ]
 
 
@@ -101,7 +113,9 @@ class CheckerTest(unittest.TestCase):
                 text = f"{opening} {sentence} Ve sloučeninách má oxidační číslo I."
                 problems = checker.check_text(z, text, {})
                 reported = [p for p in problems if "masculine" in p]
-                self.assertEqual(len(problems), len(reported), problems)
+                # A bare participle ("Objeven v roce 1861.") is also elliptic; that check has cases of its own.
+                others = [p for p in problems if "masculine" not in p and "elliptic" not in p]
+                self.assertEqual(others, [])
                 if forms:
                     self.assertEqual(len(reported), 1, reported)
                     self.assertIn("masculine " + ", ".join(forms) + " ", reported[0])

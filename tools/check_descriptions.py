@@ -74,6 +74,13 @@ PREDICATE_ADJECTIVE = re.compile(
     r"(?=\s*[.;]|\s*$|,\s+(?![^\W\d_]+ý\b)|\s+(?:pro|do|pod|při|proti|za|v|ve|na|s|se|k|ke|od|než|vůči)\b)")
 
 
+# A discovery told without the auxiliary ("Objeveno roku 1879 …", "lanthanoid, objeven roku 1803"): the
+# ordinary passive keeps it ("Bylo objeveno v roce 1879", "Objeveno bylo v roce 1898").
+ELLIPTIC_PASSIVE = re.compile(r"(?:^|[.;,]\s+)([Oo]bjeven[aoi]?)\b(?!\s+byl)")
+# A range of oxidation numbers with a spaced en dash ("II – V") reads like a minus beside "I, –I, –II".
+SPACED_RANGE = re.compile(r"\b[IVX]+ – [IVX]+\b")
+
+
 def is_neuter(name):
     return name.endswith(("um", "o"))
 
@@ -231,6 +238,10 @@ def check_text(z, text, ref):
         if disagreements.get(field) is None:
             errs.append(f'the exception for "{field}" is stale: the text agrees with the reference or gives no value')
     errs += agreement_problems(text)
+    for m in ELLIPTIC_PASSIVE.finditer(text):
+        errs.append(f'elliptic "{m.group(1)}" without its auxiliary: write "Byl objeven", "Bylo objeveno" ...')
+    for m in SPACED_RANGE.finditer(text):
+        errs.append(f'the range "{m.group()}" with a spaced en dash: write "II až V" or "II–V"')
     m = re.search(r"oxidační čísl[oa] ([^.;]*)", text)
     if m and not re.match(r"–?[IVX]", m.group(1).strip()):
         errs.append("oxidation numbers not in Roman numerals")
