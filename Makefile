@@ -13,11 +13,13 @@ export JOBS
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 export SOURCE_DATE_EPOCH
 
-# What install-deps installs, and whether the build has its tests; `make run` needs neither.
+# What install-deps installs, and whether the build has its tests; `make run` needs neither, and
+# `make check` only the native tests' tools.
 DEPS = test
 TESTING = ON
 run: DEPS = run
 run: TESTING = OFF
+check: DEPS = check
 
 # The sanitizer run: any report ends the test with a failure. Long runs are shortened, as the
 # sanitizers make every event many times slower.

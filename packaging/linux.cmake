@@ -124,8 +124,5 @@ if(BUILD_TESTING)
     # cpack first brings the build tree up to date (its "preinstall" step): nothing else may run then.
     set_tests_properties(package_test PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 
-    add_test(NAME resource_script_test
-        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${PROJECT_BINARY_DIR}/resources/lumivar.rc
-                ${PROJECT_SOURCE_DIR}/resources)
     lumivar_mark_tests()
 endif()

@@ -93,5 +93,9 @@ if(BUILD_TESTING)
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/signing_test.sh ${CMAKE_CPACK_COMMAND}
                 ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
     set_tests_properties(signing_test PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    # The resource script, compiled on its own by the build's resource compiler and read byte by byte.
+    add_test(NAME resource_script_test
+        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${rc_file}
+                ${PROJECT_SOURCE_DIR}/resources ${CMAKE_RC_COMPILER})
     lumivar_mark_tests()
 endif()
