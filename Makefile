@@ -9,15 +9,25 @@ ARM64_DIR ?= build-arm64
 JOBS ?= 2
 export JOBS
 
-# Packages take their times from the commit, so that the same commit gives the same bytes.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
-export SOURCE_DATE_EPOCH
+# Packages take their times from the commit, so that the same commit gives the same bytes: from git
+# in a clone, from the time `git archive` wrote into the tree otherwise (scripts/commit-time).
+# Only the build tools get it (STAMPED; scripts/release reads it itself), never install-deps, the tests
+# or the program: fontconfig reads SOURCE_DATE_EPOCH too, set or merely empty, and a font cache written
+# under it fails fontconfig's own check. fc-cache (apt's trigger, install-deps) deletes it again as
+# invalid, and the program under test, finding no valid cache, writes one.
+ifeq ($(SOURCE_DATE_EPOCH),)
+SOURCE_DATE_EPOCH := $(shell ./scripts/commit-time 2>/dev/null)
+endif
+unexport SOURCE_DATE_EPOCH
+STAMPED = $(if $(SOURCE_DATE_EPOCH),env SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
 
-# What install-deps installs, and whether the build has its tests; `make run` needs neither.
+# What install-deps installs, and whether the build has its tests; `make run` needs neither, and
+# `make check` only the native tests' tools.
 DEPS = test
 TESTING = ON
 run: DEPS = run
 run: TESTING = OFF
+check: DEPS = check
 
 # The sanitizer run: any report ends the test with a failure. Long runs are shortened, as the
 # sanitizers make every event many times slower.
@@ -33,8 +43,8 @@ deps:
 	./scripts/install-deps $(DEPS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING)
-	cmake --build $(BUILD_DIR) -j$(JOBS)
+	$(STAMPED) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING)
+	$(STAMPED) cmake --build $(BUILD_DIR) -j$(JOBS)
 
 # Without a display the program itself says so in one line and exits with 1.
 run: build
@@ -46,32 +56,32 @@ check: build
 
 # The Debian package of the native build: build/lumivar_<version>_<arch>.deb.
 package: build
-	cd $(BUILD_DIR) && cpack
+	cd $(BUILD_DIR) && $(STAMPED) cpack
 
 build-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMIVAR_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) -j$(JOBS)
+	$(STAMPED) cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMIVAR_SANITIZE=ON
+	$(STAMPED) cmake --build $(SANITIZE_DIR) -j$(JOBS)
 
 # Lumivar for 64-bit Windows, cross-built against Qt built from Debian's source (cached outside the
 # checkout); the native build supplies the build-time tools.
 windows: build
-	qt=$$(./scripts/build-qt-windows | tail -n 1) && \
-	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
+	qt=$$($(STAMPED) ./scripts/build-qt-windows | tail -n 1) && \
+	$(STAMPED) cmake -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH=$$qt \
 		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \
 		-DLUMIVAR_HOST_BUILD=$(CURDIR)/$(BUILD_DIR)
-	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+	$(STAMPED) cmake --build $(WINDOWS_DIR) -j$(JOBS)
 
 # The portable ZIP, the NSIS installer and the MSI, in build-windows/packages.
 windows-package: windows
-	cd $(WINDOWS_DIR) && cpack -B packages
+	cd $(WINDOWS_DIR) && $(STAMPED) cpack -B packages
 
 # Lumivar for 64-bit ARM Linux, cross-built against Debian's arm64 Qt; its tests run under qemu-user.
 arm64: build
-	cmake -S . -B $(ARM64_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	$(STAMPED) cmake -S . -B $(ARM64_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
 		-DLUMIVAR_HOST_BUILD=$(CURDIR)/$(BUILD_DIR) -DBUILD_TESTING=ON
-	cmake --build $(ARM64_DIR) -j$(JOBS)
+	$(STAMPED) cmake --build $(ARM64_DIR) -j$(JOBS)
 
 # Every test: the plain build, again under the sanitizers, the Windows build under Wine, the arm64
 # build under qemu-user, and two releases of the commit built apart and compared.

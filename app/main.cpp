@@ -46,7 +46,7 @@ int main(int, char**)
     platform::useDesignFontsOnly();
     QApplication app(argumentCount, arguments);
     // Lets Wayland compositors and task bars match the windows to the desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumivar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMIVAR_APP_ID));
     platform::applyClassicLook();
 
     Shell shell;

@@ -1,17 +1,20 @@
 # Linux desktop integration: what `cmake --install` puts on a system, and the Debian package made from it.
 include(GNUInstallDirs)
 
-# One id for the desktop entry, the metainfo and the icon, so software centres tie them together.
-set(LUMIVAR_APP_ID org.example.Lumivar)
+# One id (LUMIVAR_APP_ID) names the desktop entry, the metainfo and the icon, so software centres tie
+# them together; the developer's id is the application id without its last part.
+string(REGEX REPLACE "\\.[^.]*$" "" LUMIVAR_DEVELOPER_ID "${LUMIVAR_APP_ID}")
 
 install(TARGETS lumivar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Qt's project setup gives installed executables a search path relative to themselves; a system
 # package finds its libraries in the standard places and must not carry one.
 set_target_properties(lumivar PROPERTIES INSTALL_RPATH "")
-install(FILES ${LUMIVAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/${LUMIVAR_APP_ID}.desktop)
+configure_file(lumivar.desktop.in ${desktop_entry} @ONLY)
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo and the manual page carry the release's version and date.
 set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${LUMIVAR_APP_ID}.metainfo.xml)
-configure_file(${LUMIVAR_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+configure_file(lumivar.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 configure_file(lumivar.1.in ${CMAKE_CURRENT_BINARY_DIR}/lumivar.1 @ONLY)
 
@@ -64,7 +67,7 @@ set(CPACK_PACKAGE_NAME lumivar)
 # CPack's default keeps only three parts of the project's version.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Krastovic)
-set(CPACK_PACKAGE_CONTACT "Krastovic <krastovic@example.org>")
+set(CPACK_PACKAGE_CONTACT "Krastovic <${LUMIVAR_CONTACT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "periodic table of 106 elements / periodická tabulka 106 prvků")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Lumivar is a desktop periodic table of the elements with proton numbers
@@ -76,7 +79,8 @@ Lumivar je periodická tabulka prvků s protonovými čísly 1 až 106. Po výb�
 prvku ukáže jeho český a latinský název, značku, protonové číslo, oxidační
 čísla, teplotu tání a varu, rok objevu a krátký encyklopedický text.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Krastovic <krastovic@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Krastovic <${LUMIVAR_CONTACT_EMAIL}>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVAR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -94,7 +98,7 @@ include(CPack)
 
 if(BUILD_TESTING)
     add_test(NAME desktop_entry_test
-        COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/${LUMIVAR_APP_ID}.desktop)
+        COMMAND desktop-file-validate ${desktop_entry})
     add_test(NAME metainfo_test
         COMMAND appstreamcli validate --no-net ${metainfo})
     # A hint or an info is not a failure, but any warning or error is.
@@ -124,8 +128,12 @@ if(BUILD_TESTING)
     # cpack first brings the build tree up to date (its "preinstall" step): nothing else may run then.
     set_tests_properties(package_test PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 
-    add_test(NAME resource_script_test
-        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${PROJECT_BINARY_DIR}/resources/lumivar.rc
-                ${PROJECT_SOURCE_DIR}/resources)
+    # Another application id, address and home page, set once each, reach every file that names them.
+    if(NOT CMAKE_CROSSCOMPILING)
+        add_test(NAME identity_test
+            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/identity_test.sh ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR})
+        set_tests_properties(identity_test PROPERTIES TIMEOUT 120)
+    endif()
+
     lumivar_mark_tests()
 endif()

@@ -27,11 +27,32 @@ install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/deploy_windows_dlls.cmake)
 # the exact source the DLLs were built from) and the MinGW runtime's (GCC's runtime library
 # exception, winpthreads).
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The notice of Qt's source comes with the Qt build; the project's own offer of that source, which
+# names its contact address, is added here. A Qt build made by an older build-qt-windows ends with an
+# offer of its own, which this one replaces.
+file(READ ${LUMIVAR_QT_PREFIX}/licenses/SOURCE.txt qt_source_notice)
+string(FIND "${qt_source_notice}" "\n- From us:" offer_at)
+if(offer_at GREATER -1)
+    math(EXPR offer_at "${offer_at} + 1")
+    string(SUBSTRING "${qt_source_notice}" 0 ${offer_at} qt_source_notice)
+endif()
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/qt_source_offer.txt.in qt_source_offer)
+string(CONFIGURE "${qt_source_offer}" qt_source_offer @ONLY)
+set(qt_source_file ${CMAKE_CURRENT_BINARY_DIR}/qt-licenses/SOURCE.txt)
+set(previous "")
+if(EXISTS ${qt_source_file})
+    file(READ ${qt_source_file} previous)
+endif()
+if(NOT previous STREQUAL "${qt_source_notice}${qt_source_offer}")
+    file(WRITE ${qt_source_file} "${qt_source_notice}${qt_source_offer}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${LUMIVAR_QT_PREFIX}/licenses/SOURCE.txt ${CMAKE_CURRENT_SOURCE_DIR}/qt_source_offer.txt.in)
 install(FILES
     ${LUMIVAR_QT_PREFIX}/licenses/LGPL-3.0-only.txt
     ${LUMIVAR_QT_PREFIX}/licenses/GPL-3.0-only.txt
     ${LUMIVAR_QT_PREFIX}/licenses/qtbase-copyright
-    ${LUMIVAR_QT_PREFIX}/licenses/SOURCE.txt
+    ${qt_source_file}
     DESTINATION licenses/qt)
 install(FILES ${LUMIVAR_GCC_RUNTIME_COPYRIGHT} DESTINATION licenses/gcc-runtime)
 install(FILES ${LUMIVAR_WINPTHREAD_COPYRIGHT} DESTINATION licenses/mingw-w64)
@@ -93,5 +114,9 @@ if(BUILD_TESTING)
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/signing_test.sh ${CMAKE_CPACK_COMMAND}
                 ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
     set_tests_properties(signing_test PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    # The resource script, compiled on its own by the build's resource compiler and read byte by byte.
+    add_test(NAME resource_script_test
+        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${rc_file}
+                ${PROJECT_SOURCE_DIR}/resources ${CMAKE_RC_COMPILER})
     lumivar_mark_tests()
 endif()

@@ -67,6 +67,8 @@ class KeyboardTest : public QObject {
 
     std::unique_ptr<Shell> m_shell;
     int m_endRuns = 0;
+    // Ctrl+K is counted, not obeyed, for the whole run of the test; the real end is restored after it.
+    const ScopedEndRun m_endRun{[this] { ++m_endRuns; }};
     QStringList m_selected; // what the panel shows before each case: fluorine, the longest texts
 
     Form1& main() { return m_shell->form1(); }
@@ -118,7 +120,6 @@ private slots:
     void init()
     {
         m_endRuns = 0;
-        Shell::setEndRun([this] { ++m_endRuns; });
         m_shell = std::make_unique<Shell>();
         main().show();
         main().activateWindow();
@@ -127,11 +128,7 @@ private slots:
         m_selected = shownTexts(*withSymbol("F"));
         QCOMPARE(shown(), m_selected);
     }
-    void cleanup()
-    {
-        m_shell.reset();
-        Shell::setEndRun({});
-    }
+    void cleanup() { m_shell.reset(); }
 
     void arrowsMoveAlongTheGrid_data()
     {

@@ -9,8 +9,8 @@
 # check_program POINTS WORK: the caller has started the program in the background and writes its
 # exit status to WORK/status when it ends. POINTS: the output of window_points (where the design puts
 # the buttons and the selection labels, and the buttons' face colours).
-# Every wait polls for what it checks (wait_for, settled_shot in xwindows.sh) and gives up after a
-# time-out with a failure.
+# Every wait polls for what it checks (wait_for, settled_shot, open_window in xwindows.sh) and gives
+# up after a time-out with a failure.
 
 check_program() {
     points=$1
@@ -101,21 +101,16 @@ check_program() {
         fail "the moves changed $changed"
 
     # Ctrl+O opens the About window; pressed again with Ctrl+A after it, it must not open a second one.
-    # The window the last key opens is waited for; then the windows are counted.
-    # A new window takes the focus a moment after it shows: that is waited for too, so that it does not
-    # take the focus back from the main window while the next keys are typed there.
-    activate "$win" && xdotool key ctrl+o
-    about_win=$(find_window --onlyvisible --name '^O programu$')
-    [ -n "$about_win" ] && wait_for 10 active_is "$about_win"
-    activate "$win" && xdotool key ctrl+o ctrl+a
-    author_win=$(find_window --onlyvisible --name '^Autor$')
+    # Each key's window is waited for until it has the focus (open_window); then the windows are counted.
+    about_win=$(open_window "$win" ctrl+o '^O programu$')
+    author_win=$(open_window "$win" "ctrl+o ctrl+a" '^Autor$')
     if [ -n "$about_win" ] && [ -n "$author_win" ]; then
         about=$(count_windows --onlyvisible --name '^O programu$')
         author=$(count_windows --onlyvisible --name '^Autor$')
         [ "$about" -eq 1 ] && [ "$author" -eq 1 ] && ok "Ctrl+O and Ctrl+A: one About and one Author window" ||
             fail "About windows: $about, Author windows: $author"
     else
-        fail "Ctrl+O and Ctrl+A: About window '${about_win}', Author window '${author_win}'"
+        fail "Ctrl+O and Ctrl+A: About window '${about_win}', Author window '${author_win}' (opened and focused)"
     fi
 
     xdotool windowactivate --sync "$win" key ctrl+k

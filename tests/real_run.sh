@@ -101,20 +101,18 @@ changed=$(changed_labels "$work/start.png" "$work/focus.png" "$work/points" "$me
 [ -z "$changed" ] && ok "the moves selected nothing: the nine texts are still empty" || fail "the moves changed $changed"
 
 # The keyboard: Ctrl+O and Ctrl+A open one window each, Ctrl+K ends the run at once with status 0.
-# Each key's window is waited for; pressed again before Ctrl+A, Ctrl+O must not open a second one,
-# and the windows are counted once the window of the last key is there.
-xdotool windowactivate --sync "$plain_win"
-xdotool key ctrl+o
-find_window --onlyvisible --pid "$plain_pid" --name '^O programu$' >/dev/null || fail "Ctrl+O opened no About window"
-xdotool windowactivate --sync "$plain_win"
-xdotool key ctrl+o ctrl+a
-find_window --onlyvisible --pid "$plain_pid" --name '^Autor$' >/dev/null || fail "Ctrl+A opened no Author window"
+# Each key's window is waited for until it has the focus (open_window); pressed again before Ctrl+A,
+# Ctrl+O must not open a second one, and the windows are counted once the window of the last key is there.
+open_window "$plain_win" ctrl+o '^O programu$' --pid "$plain_pid" >/dev/null ||
+    fail "Ctrl+O opened no About window that took the focus"
+open_window "$plain_win" "ctrl+o ctrl+a" '^Autor$' --pid "$plain_pid" >/dev/null ||
+    fail "Ctrl+A opened no Author window that took the focus"
 windows=$(count_windows --onlyvisible --pid "$plain_pid" --name '.')
 about=$(count_windows --onlyvisible --pid "$plain_pid" --name '^O programu$')
 author=$(count_windows --onlyvisible --pid "$plain_pid" --name '^Autor$')
 [ "$about" -eq 1 ] && [ "$author" -eq 1 ] && ok "one About and one Author window ($windows visible in all)" ||
     fail "About windows: $about, Author windows: $author"
-xdotool windowactivate --sync "$plain_win"
+activate "$plain_win" || fail "the main window could not be activated"
 xdotool key ctrl+k
 if ended_within_2s "$plain_pid"; then
     wait "$plain_pid"
@@ -128,10 +126,9 @@ fi
 
 # Closing the main window from the window manager ends the run even with the About window open.
 start
-xdotool windowactivate --sync "$win"
-xdotool key ctrl+o
-find_window --onlyvisible --pid "$pid" --name '^O programu$' >/dev/null || fail "Ctrl+O opened no About window"
-xdotool windowactivate --sync "$win"
+open_window "$win" ctrl+o '^O programu$' --pid "$pid" >/dev/null ||
+    fail "Ctrl+O opened no About window that took the focus"
+activate "$win" || fail "the main window could not be activated"
 xdotool key alt+F4
 ended_within_2s "$pid" && ok "closing the main window ended the run" || fail "the run went on after the main window closed"
 

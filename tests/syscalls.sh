@@ -42,14 +42,11 @@ if wait_for 10 name_box_empty; then
 else
     fail "the box of the Czech name is not drawn empty within 10 s"
 fi
-xdotool key ctrl+o
-find_window --onlyvisible --name '^O programu$' >/dev/null && ok "Ctrl+O opened the About window" ||
-    fail "Ctrl+O opened no About window within 10 s"
-xdotool windowactivate --sync "$win"
-xdotool key ctrl+a
-find_window --onlyvisible --name '^Autor$' >/dev/null && ok "Ctrl+A opened the Author window" ||
-    fail "Ctrl+A opened no Author window within 10 s"
-xdotool windowactivate --sync "$win"
+open_window "$win" ctrl+o '^O programu$' >/dev/null && ok "Ctrl+O opened the About window" ||
+    fail "Ctrl+O opened no About window that took the focus within 10 s"
+open_window "$win" ctrl+a '^Autor$' >/dev/null && ok "Ctrl+A opened the Author window" ||
+    fail "Ctrl+A opened no Author window that took the focus within 10 s"
+activate "$win" || fail "the main window could not be activated"
 xdotool key ctrl+k
 wait_for 10 tracer_ended || { fail "Ctrl+K did not end the run within 10 s"; exit "$failures"; }
 wait "$tracer"

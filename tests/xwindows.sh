@@ -65,3 +65,19 @@ active_is() {
 activate() {
     wait_for 10 xdotool windowactivate --sync "$1" 2>/dev/null
 }
+
+# open_window FROM KEYS TITLE [SEARCH-ARGS...]: activates window FROM, types KEYS there (xdotool key
+# names, separated by spaces), waits for a visible window titled TITLE (matching SEARCH-ARGS too) and
+# then until that window is the active one; prints its id. A new window takes the focus a moment after
+# it shows: keys typed into FROM before that moment could land in the new window instead. Fails,
+# printing nothing, when FROM cannot be activated or either wait runs out (10 s each).
+open_window() {
+    open_from=$1 open_keys=$2 open_title=$3
+    shift 3
+    activate "$open_from" || return 1
+    # shellcheck disable=SC2086
+    xdotool key $open_keys || return 1
+    opened=$(find_window --onlyvisible "$@" --name "$open_title") || return 1
+    wait_for 10 active_is "$opened" || return 1
+    echo "$opened"
+}

@@ -1,20 +1,32 @@
 #!/bin/sh
 # Two releases of the checked-out commit, built one after the other in two clones at different paths,
 # under different time zones, languages, permissions and (where the machine allows) host names, must
-# give the same packages, byte for byte: the same SHA256SUMS.
+# give the same packages, byte for byte: the same SHA256SUMS. A tree without .git (from git archive)
+# is copied instead of cloned, without its build folders.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
-commit=$(git -C "$root" rev-parse HEAD)
+if [ -e "$root/.git" ]; then
+    commit=$(git -C "$root" rev-parse HEAD)
+    name=$(git -C "$root" rev-parse --short "$commit")
+else
+    commit=""
+    name="the tree $root"
+fi
 
-# The build steps, run by each release through its own surroundings: clone the commit into FOLDER
-# and make the release there.
+# The build steps, run by each release through its own surroundings: clone the commit (or copy the
+# tree) into FOLDER and make the release there.
 cat >"$work/build.sh" <<'STEPS'
 set -e
-git clone -q "$1" "$3"
-git -C "$3" checkout -q --detach "$2"
+if [ -n "$2" ]; then
+    git clone -q "$1" "$3"
+    git -C "$3" checkout -q --detach "$2"
+else
+    mkdir -p "$3"
+    tar -C "$1" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$3" -xf -
+fi
 cd "$3"
 make release
 STEPS
@@ -30,7 +42,7 @@ OTHER
 release() {
     folder=$1
     shift
-    echo "release of $(git -C "$root" rev-parse --short "$commit") in $folder"
+    echo "release of $name in $folder"
     mkdir -p "$(dirname "$folder")"
     "$@" sh "$work/build.sh" "$root" "$commit" "$folder" >"$folder.log" 2>&1 || {
         tail -n 40 "$folder.log"

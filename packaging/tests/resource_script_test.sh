@@ -2,10 +2,11 @@
 # Compiles the Windows resource script with the MinGW resource compiler and looks in the result for what
 # Explorer shows: the version record (strings in UTF-16LE, as Windows stores them, and its numbers) and
 # the icon, byte for byte as in lumivar.ico.
+# Usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES
 set -u
-script=${1:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR}
-resources=${2:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR}
-windres=x86_64-w64-mingw32-windres
+script=${1:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES}
+resources=${2:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES}
+windres=${3:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES}
 work=$(mktemp -d)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
