@@ -2,11 +2,13 @@
 #include "appearance.h"
 
 #include "font_set.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QProxyStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -34,6 +36,25 @@ public:
         if (icon == SP_ToolBarHorizontalExtensionButton)
             return {};
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    // Measures and the room that items take around their contents grow with the zoom, as they do with
+    // the display's scale.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        const int zoom = zoomPercent();
+        return zoom == 100 || value <= 0 ? value : zoomedPixels(value, zoom);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const int zoom = zoomPercent();
+        if (zoom == 100 || !size.isValid() || !contents.isValid())
+            return size;
+        const QSize room = size - contents;
+        return contents + QSize(zoomedPixels(std::max(room.width(), 0), zoom),
+                                zoomedPixels(std::max(room.height(), 0), zoom));
     }
 };
 
@@ -101,11 +122,12 @@ QColor toColor(Paint paint)
     return QColor(Qt::transparent);
 }
 
-QFont font(FontSpec spec)
+QFont font(FontSpec spec, int zoom)
 {
     QFont f(spec.family ? installedFamily(spec.family) : dialogFontFamily());
     const double points = spec.family ? spec.points : kDialogPoints;
-    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    // Rounded at the design's size first, as a display scale multiplies the rounded size.
+    f.setPixelSize(zoomedPixels(static_cast<int>(std::lround(points * 96.0 / 72.0)), zoom));
     f.setWeight(static_cast<QFont::Weight>(spec.weight));
     f.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
     return f;
@@ -131,6 +153,11 @@ void applyClassicLook()
     QApplication::setStyle(new ClassicStyle); // the application takes ownership
     QApplication::setPalette(classicPalette());
     QApplication::setFont(font(kDefaultFont));
+}
+
+void applyZoomedDefaultFont()
+{
+    QApplication::setFont(font(kDefaultFont, zoomPercent()));
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // Painting and keyboard handling of FaceButton.
 #include "face_button.h"
 
+#include "zoom.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -39,9 +41,18 @@ void FaceButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool sunken = isDown();
-    drawBevel(painter, rect(), palette(), sunken, m_face);
+    // The edge and the focus mark are drawn in design pixels and scaled, as a display scale draws them;
+    // the caption in the zoomed font at the button's own pixels.
+    const int zoom = zoomPercent();
+    const QRect design = zoom == 100 ? rect() : designRect(rect(), zoom);
+    const QTransform scaled = QTransform::fromScale(zoomFactor(zoom), zoomFactor(zoom));
+    if (zoom != 100)
+        painter.setTransform(scaled);
+    drawBevel(painter, design, palette(), sunken, m_face);
+    if (zoom != 100)
+        painter.resetTransform();
 
-    const int shift = sunken ? 1 : 0;
+    const int shift = sunken ? zoomedPixels(1, zoom) : 0;
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
     // Centred by hand: the single-line caption needs none of the general text layout.
@@ -52,10 +63,13 @@ void FaceButton::paintEvent(QPaintEvent*)
 
     if (hasFocus()) {
         // The classic dotted focus rectangle, inside the edge.
+        if (zoom != 100)
+            painter.setTransform(scaled);
+        const int s = sunken ? 1 : 0;
         QPen pen(palette().color(QPalette::ButtonText));
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
-        painter.drawRect(rect().adjusted(3 + shift, 3 + shift, -4 + shift, -4 + shift));
+        painter.drawRect(design.adjusted(3 + s, 3 + s, -4 + s, -4 + s));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "text_label.h"
 
 #include "outline.h"
+#include "zoom.h"
 
 #include <QPainter>
 
@@ -36,7 +37,8 @@ void TextLabel::setBordered(bool bordered)
 
 QRect TextLabel::textArea() const
 {
-    return m_bordered ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int border = zoomedPixels(1, zoomPercent());
+    return m_bordered ? rect().adjusted(border, border, -border, -border) : rect();
 }
 
 namespace {
@@ -139,8 +141,17 @@ QStringList TextLabel::wrappedLines() const
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_bordered)
-        drawOutline(painter, rect(), palette().color(QPalette::WindowText));
+    if (m_bordered) {
+        // A design pixel wide, scaled with the zoom.
+        const int zoom = zoomPercent();
+        if (zoom == 100) {
+            drawOutline(painter, rect(), palette().color(QPalette::WindowText));
+        } else {
+            painter.scale(zoomFactor(zoom), zoomFactor(zoom));
+            drawOutline(painter, designRect(rect(), zoom), palette().color(QPalette::WindowText));
+            painter.resetTransform();
+        }
+    }
     // An empty label draws no text, so it needs no font engine: its font is loaded at its first text.
     if (text().isEmpty())
         return;
