@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -48,13 +50,45 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {
-        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         const int zoom = zoomPercent();
-        if (zoom == 100 || !size.isValid() || !contents.isValid())
+        if (zoom == 100 || !contents.isValid())
+            return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        // The contents measured in the zoomed font are rounded to whole design pixels, as a display
+        // scale lays them out, so that a menu bar is as high as the design's times the zoom.
+        const double factor = zoomFactor(zoom);
+        const QSize design(qRound(contents.width() / factor), qRound(contents.height() / factor));
+        const QSize size = QProxyStyle::sizeFromContents(type, option, design, widget);
+        if (!size.isValid())
             return size;
-        const QSize room = size - contents;
-        return contents + QSize(zoomedPixels(std::max(room.width(), 0), zoom),
-                                zoomedPixels(std::max(room.height(), 0), zoom));
+        return QSize(zoomedPixels(design.width(), zoom) +
+                         zoomedPixels(std::max(size.width() - design.width(), 0), zoom),
+                     zoomedPixels(design.height(), zoom) +
+                         zoomedPixels(std::max(size.height() - design.height(), 0), zoom));
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        const int value = QProxyStyle::styleHint(hint, option, widget, data);
+        const int zoom = zoomPercent();
+        return hint == SH_MainWindow_SpaceBelowMenuBar && zoom != 100 ? zoomedPixels(value, zoom) : value;
+    }
+    // The line below the menu bar, a design pixel wide.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const int zoom = zoomPercent();
+        if (element != CE_MenuBarEmptyArea || zoom == 100) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const double factor = zoomFactor(zoom);
+        QStyleOption design(*option);
+        design.rect = QRect(qRound(option->rect.x() / factor), qRound(option->rect.y() / factor),
+                            qRound(option->rect.width() / factor), qRound(option->rect.height() / factor));
+        painter->save();
+        painter->scale(factor, factor);
+        QProxyStyle::drawControl(element, &design, painter, widget);
+        painter->restore();
     }
 };
 
@@ -130,6 +164,10 @@ QFont font(FontSpec spec, int zoom)
     f.setPixelSize(zoomedPixels(static_cast<int>(std::lround(points * 96.0 / 72.0)), zoom));
     f.setWeight(static_cast<QFont::Weight>(spec.weight));
     f.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    // Zoomed, glyphs keep their outlines' proportions instead of snapping to the pixel grid, as Qt draws
+    // them under a display scale: the zoomed text then falls where the design's text falls, times the zoom.
+    if (zoom != 100)
+        f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

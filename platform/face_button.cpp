@@ -40,36 +40,33 @@ void FaceButton::keyPressEvent(QKeyEvent* event)
 void FaceButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool sunken = isDown();
-    // The edge and the focus mark are drawn in design pixels and scaled, as a display scale draws them;
-    // the caption in the zoomed font at the button's own pixels.
+    // Zoomed, the button is painted in design pixels with the zoom as the painter's scale, as a display
+    // scale paints it: edges and focus mark in proportion, the caption drawn from its outlines.
     const int zoom = zoomPercent();
-    const QRect design = zoom == 100 ? rect() : designRect(rect(), zoom);
-    const QTransform scaled = QTransform::fromScale(zoomFactor(zoom), zoomFactor(zoom));
-    if (zoom != 100)
-        painter.setTransform(scaled);
-    drawBevel(painter, design, palette(), sunken, m_face);
-    if (zoom != 100)
-        painter.resetTransform();
+    QRect area = rect();
+    if (zoom != 100) {
+        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
+        area = designRect(rect(), zoom);
+    }
+    const bool sunken = isDown();
+    drawBevel(painter, area, palette(), sunken, m_face);
 
-    const int shift = sunken ? zoomedPixels(1, zoom) : 0;
-    painter.setFont(font());
+    const int shift = sunken ? 1 : 0;
+    const QFont caption = zoom == 100 ? font() : designFont(font(), zoom);
+    painter.setFont(caption);
     painter.setPen(palette().color(QPalette::ButtonText));
     // Centred by hand: the single-line caption needs none of the general text layout.
-    const QFontMetrics metrics = fontMetrics();
-    const int x = (width() - metrics.horizontalAdvance(text())) / 2 + shift;
-    const int y = (height() - metrics.height()) / 2 + metrics.ascent() + shift;
+    const QFontMetrics metrics = zoom == 100 ? fontMetrics() : QFontMetrics(caption);
+    const int x = (area.width() - metrics.horizontalAdvance(text())) / 2 + shift;
+    const int y = (area.height() - metrics.height()) / 2 + metrics.ascent() + shift;
     painter.drawText(x, y, text());
 
     if (hasFocus()) {
         // The classic dotted focus rectangle, inside the edge.
-        if (zoom != 100)
-            painter.setTransform(scaled);
-        const int s = sunken ? 1 : 0;
         QPen pen(palette().color(QPalette::ButtonText));
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
-        painter.drawRect(design.adjusted(3 + s, 3 + s, -4 + s, -4 + s));
+        painter.drawRect(area.adjusted(3 + shift, 3 + shift, -4 + shift, -4 + shift));
     }
 }
 

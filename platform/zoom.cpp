@@ -1,6 +1,7 @@
 // The current zoom and the keys that change it.
 #include "zoom.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>
@@ -133,6 +134,14 @@ QRect designRect(const QRect& zoomed, int percent)
 {
     const double factor = zoomFactor(percent);
     return QRect(0, 0, qRound(zoomed.width() / factor), qRound(zoomed.height() / factor));
+}
+
+QFont designFont(const QFont& zoomed, int percent)
+{
+    QFont design = zoomed;
+    if (zoomed.pixelSize() > 0)
+        design.setPixelSize(qRound(zoomed.pixelSize() / zoomFactor(percent)));
+    return design;
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QEvent;
+class QFont;
 class QRect;
 class QWidget;
 
@@ -52,5 +53,9 @@ void keepOnScreen(QWidget& window);
 
 // A control's rectangle in design pixels, for painting with the zoom as the painter's scale.
 QRect designRect(const QRect& zoomed, int percent);
+
+// The font that a zoomed font was made from, for metrics in design pixels: text is placed on the lines
+// of the design's font, times the zoom, as a display scale places it.
+QFont designFont(const QFont& zoomed, int percent);
 
 } // namespace platform
