@@ -31,8 +31,7 @@ int zoomStep(int percent, ZoomCommand command);
 // overlap by a pixel at the design's size do so in proportion at every zoom.
 constexpr int zoomedPixels(int designPixels, int percent)
 {
-    return percent == 100 ? designPixels
-                          : (designPixels * percent * 2 + 100) / 200; // rounded; never negative
+    return percent == 100 ? designPixels : (designPixels * percent * 2 + 100) / 200; // to the nearest
 }
 
 // A factor for painting in design pixels on a zoomed control.
@@ -54,8 +53,8 @@ void keepOnScreen(QWidget& window);
 // A control's rectangle in design pixels, for painting with the zoom as the painter's scale.
 QRect designRect(const QRect& zoomed, int percent);
 
-// The font that a zoomed font was made from, for metrics in design pixels: text is placed on the lines
-// of the design's font, times the zoom, as a display scale places it.
+// The font that a zoomed font was made from: zoomed controls lay out and paint their text in it, in
+// design pixels under the zoom's scale, as a display scale does.
 QFont designFont(const QFont& zoomed, int percent);
 
 } // namespace platform
