@@ -8,10 +8,10 @@
 # pixel's reach in the other picture; three faults made on purpose in the zoomed picture (a lost text,
 # a control moved by one design pixel, the window at 100 % enlarged as a bitmap, so that its text is
 # an enlarged bitmap) must each count more than the tolerance, and the real zoom no more than it. The
-# next step, which would not fit on the screen, must not be taken, and Ctrl+0 must give back the
-# picture of 100 % pixel for pixel. POINTS: the output of window_points; PICTURES: where the pictures
-# go. The caller defines start_program [VARIABLE=VALUE...], which starts the program in the
-# background with those variables set.
+# zoomed window must stay fixed, the next step, which would not fit on the screen, must not be taken,
+# and Ctrl+0 must give back the picture of 100 % pixel for pixel. POINTS: the output of window_points;
+# PICTURES: where the pictures go. The caller defines start_program [VARIABLE=VALUE...], which starts
+# the program in the background with those variables set.
 
 # Unmatched pixels that the zoom may leave against the display scale. Measured on Linux: 0 for the
 # zoom; 402 for the lost text, 544 for the moved control, 26765 for the enlarged bitmap.
@@ -96,10 +96,13 @@ check_zoom() {
     [ "$zoomed_size" = "$reference_size" ] && ok "at 200 % the window is $zoomed_size, as under QT_SCALE_FACTOR=2" ||
         fail "at 200 % the window is $zoomed_size, under QT_SCALE_FACTOR=2 $reference_size"
     settled_shot "$win" "$pictures/zoomed.png" || fail "the zoomed picture did not settle"
+    # Still fixed: asked to resize it, the window manager must leave it as it is.
+    xdotool windowsize "$win" 1200 800
+    resized() { [ "$(size "$win")" != "$zoomed_size" ]; }
+    if wait_for 2 resized; then fail "at 200 % resized to $(size "$win")"; else ok "at 200 % not resizable"; fi
 
     # 250 % would need 2138 pixels across on a screen of 1800: the step is not taken.
     xdotool key ctrl+plus
-    resized() { [ "$(size "$win")" != "$zoomed_size" ]; }
     if wait_for 2 resized; then fail "Ctrl+plus grew the window past the screen: $(size "$win")"; else
         ok "250 % does not fit on the screen: the window stays $zoomed_size"
     fi
