@@ -23,6 +23,14 @@ constexpr const char* kDialogFamily = "MS Shell Dlg 2";
 #else
 constexpr const char* kDialogFamily = "Liberation Sans";
 #endif
+
+// The hinting that Qt gives the design's small fonts under a display scale, for the zoom to draw its text
+// alike: none where fontconfig serves the fonts, vertical through DirectWrite on Windows.
+#if defined(Q_OS_WIN)
+constexpr QFont::HintingPreference kScaledHinting = QFont::PreferVerticalHinting;
+#else
+constexpr QFont::HintingPreference kScaledHinting = QFont::PreferNoHinting;
+#endif
 constexpr double kDialogPoints = 8.0;
 
 // The classic style, less the icon of the menu bar's overflow button: the one-entry menu bar of a
@@ -164,10 +172,10 @@ QFont font(FontSpec spec, int zoom)
     f.setPixelSize(zoomedPixels(static_cast<int>(std::lround(points * 96.0 / 72.0)), zoom));
     f.setWeight(static_cast<QFont::Weight>(spec.weight));
     f.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
-    // Zoomed, glyphs keep their outlines' proportions instead of snapping to the pixel grid, as Qt draws
-    // them under a display scale: the zoomed text then falls where the design's text falls, times the zoom.
+    // Zoomed, glyphs are hinted as Qt hints them under a display scale: the zoomed text then falls where
+    // the design's text falls, times the zoom.
     if (zoom != 100)
-        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setHintingPreference(kScaledHinting);
     return f;
 }
 

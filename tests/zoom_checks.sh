@@ -11,7 +11,7 @@
 # zoomed window must stay fixed, the next step, which would not fit on the screen, must not be taken,
 # and Ctrl+0 must give back the picture of 100 % pixel for pixel. POINTS: the output of window_points;
 # PICTURES: where the pictures go. The caller defines start_program [VARIABLE=VALUE...], which starts
-# the program in the background with those variables set.
+# the program in the background with those variables set, and may set zoom_window_place.
 
 # Unmatched pixels that the zoom may leave against the display scale. Measured on Linux: 0 for the
 # zoom; 402 for the lost text, 544 for the moved control, 26765 for the enlarged bitmap.
@@ -80,6 +80,11 @@ check_zoom() {
     click_element 1 "$plain_menu"
     wait_for 10 eval 'settled_shot "$win" "$pictures/plain.png" && sodium_shown "$pictures/plain.png" 1 "$plain_menu"' ||
         fail "at 100 % the click on Na showed nothing"
+    # Where the caller names a place (zoom_window_place="X Y"), the window goes there before it grows.
+    if [ -n "${zoom_window_place:-}" ]; then
+        # shellcheck disable=SC2086
+        xdotool windowmove "$win" $zoom_window_place
+    fi
     # shellcheck disable=SC2086
     set -- $na
     xdotool mousemove --window "$win" $(($3 + 10)) $(($4 + 10 + plain_menu)) keydown ctrl click 4 keyup ctrl
@@ -92,6 +97,9 @@ check_zoom() {
         changed() { [ "$(size "$win")" != "$before" ]; }
         wait_for 10 changed || fail "Ctrl+plus did not zoom to $step %"
     done
+    # The window system may pass through sizes on its way: the last step's is waited for.
+    as_scaled() { [ "$(size "$win")" = "$reference_size" ]; }
+    wait_for 10 as_scaled
     zoomed_size=$(size "$win")
     [ "$zoomed_size" = "$reference_size" ] && ok "at 200 % the window is $zoomed_size, as under QT_SCALE_FACTOR=2" ||
         fail "at 200 % the window is $zoomed_size, under QT_SCALE_FACTOR=2 $reference_size"

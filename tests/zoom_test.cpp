@@ -72,10 +72,11 @@ QString describe(QRect r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Every shown child's name, rectangle and font size, to see that something changed nothing.
+// The window's size and every shown child's name, rectangle and font size, to see that something
+// changed nothing. Not the window's place: a zoomed window may have been moved to stay on the screen.
 QStringList geometries(const QWidget* window)
 {
-    QStringList all{describe(window->geometry())};
+    QStringList all{describe(QRect(QPoint(), window->size()))};
     for (const QWidget* w : window->findChildren<QWidget*>())
         if (w->isVisibleTo(window))
             all << w->objectName() + QLatin1Char(' ') + describe(w->geometry()) + QLatin1Char(' ') +

@@ -26,10 +26,17 @@ use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
 unset WINEPATH QT_SCALE_FACTOR
 "$points" >"$work/points" || { echo "FAIL: $points"; exit 1; }
 start_session 1800x1200
-# Wine hands the variables on to the Windows program.
+# Wine keeps the host's QT_ variables from Windows programs: cmd sets them for the program instead.
 start_program() {
-    (cd "$(dirname "$exe")" && env "$MARK" "$@" wine ./lumivar.exe >>"$work/log" 2>&1) &
+    settings=""
+    for setting in "$@"; do
+        settings="${settings}set $setting&& "
+    done
+    (cd "$(dirname "$exe")" && env "$MARK" wine cmd /c "${settings}lumivar.exe" >>"$work/log" 2>&1) &
 }
+# Wine's window frame is not the window manager's, so a zoomed window kept on the screen by its Windows
+# frame can reach a pixel past the X screen, where no screenshot sees it: it grows from the top left.
+zoom_window_place="0 0"
 check_zoom "$work/points" "$difference" "$pictures"
 filter_wine_noise <"$work/log"
 
