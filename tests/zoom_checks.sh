@@ -14,7 +14,8 @@
 # the program in the background with those variables set, and may set zoom_window_place.
 
 # Unmatched pixels that the zoom may leave against the display scale. Measured on Linux: 0 for the
-# zoom; 402 for the lost text, 544 for the moved control, 26765 for the enlarged bitmap.
+# zoom; 402 for the lost text, 544 for the moved control, 26765 for the enlarged bitmap. Under Wine:
+# 0; 305, 508 and 35981.
 zoom_tolerance=60
 
 check_zoom() {
