@@ -25,7 +25,8 @@ constexpr const char* kDialogFamily = "Liberation Sans";
 #endif
 
 // The hinting that Qt gives the design's small fonts under a display scale, for the zoom to draw its text
-// alike: none where fontconfig serves the fonts, vertical through DirectWrite on Windows.
+// alike: none where fontconfig serves the fonts, vertical through DirectWrite on Windows (Qt's choice
+// there for fonts of 16 pixels or less; under Wine every preference draws alike, so only Windows shows it).
 #if defined(Q_OS_WIN)
 constexpr QFont::HintingPreference kScaledHinting = QFont::PreferVerticalHinting;
 #else
