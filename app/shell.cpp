@@ -6,8 +6,11 @@
 #include "form3.h"
 #include "main_menu.h"
 
+#include "appearance.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +60,7 @@ Shell::Shell()
     buildMainMenu(m_form1->menuBar(), {[this] { mnuOprogramuItem_Click(); }, [this] { mnuAutorItem_Click(); },
                                        [this] { mnuKonecItem_Click(); }});
     m_form1->installEventFilter(new MainWindowClose(m_form1.get()));
+    platform::watchZoomKeys(m_form1.get(), [this](platform::ZoomCommand command) { zoom(command); });
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -70,13 +74,43 @@ Form1& Shell::form1()
 template <typename Window> void Shell::showSecondaryWindow()
 {
     std::unique_ptr<Window>& instance = holder<Window>(m_form2, m_form3);
-    if (!instance)
+    if (!instance) {
         instance = std::make_unique<Window>();
+        platform::watchZoomKeys(instance.get(), [this](platform::ZoomCommand command) { zoom(command); });
+    }
     instance->setVisible(true);
 }
 
 template void Shell::showSecondaryWindow<Form2>();
 template void Shell::showSecondaryWindow<Form3>();
+
+void Shell::zoom(platform::ZoomCommand command)
+{
+    const int from = platform::zoomPercent();
+    const int to = platform::zoomStep(from, command);
+    QWidget* const windows[] = {m_form1.get(), m_form2.get(), m_form3.get()};
+    for (const QWidget* window : windows) {
+        if (window && window->isVisible() && !platform::fitsScreenAt(*window, from, to))
+            return;
+    }
+    if (to == from)
+        return;
+    platform::setZoomPercent(to);
+    platform::applyZoomedDefaultFont();
+    m_form1->applyZoom();
+    if (m_form2)
+        m_form2->applyZoom();
+    if (m_form3)
+        m_form3->applyZoom();
+    for (QWidget* window : windows) {
+        if (window && window->isVisible()) {
+            // The new size now, not at the next pass of the event loop, so that the window is kept on screen.
+            if (window->layout())
+                window->layout()->activate();
+            platform::keepOnScreen(*window);
+        }
+    }
+}
 
 void Shell::mnuOprogramuItem_Click()
 {

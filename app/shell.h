@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scoped_hook.h"
+#include "zoom.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,10 @@ public:
     using EndRun = std::function<void()>;
     static EndRun setEndRun(EndRun endRun);
     static void endRun();
+
+    // Zooms every window in or out by a step, or back to the design's size. A step whose windows would
+    // not fit on their screens is not taken.
+    void zoom(platform::ZoomCommand command);
 
     // Menu handlers of the main window.
     void mnuOprogramuItem_Click();

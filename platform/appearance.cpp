@@ -2,11 +2,15 @@
 #include "appearance.h"
 
 #include "font_set.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -18,6 +22,15 @@ namespace {
 constexpr const char* kDialogFamily = "MS Shell Dlg 2";
 #else
 constexpr const char* kDialogFamily = "Liberation Sans";
+#endif
+
+// The hinting that Qt gives the design's small fonts under a display scale, for the zoom to draw its text
+// alike: none where fontconfig serves the fonts, vertical through DirectWrite on Windows (Qt's choice
+// there for fonts of 16 pixels or less; under Wine every preference draws alike, so only Windows shows it).
+#if defined(Q_OS_WIN)
+constexpr QFont::HintingPreference kScaledHinting = QFont::PreferVerticalHinting;
+#else
+constexpr QFont::HintingPreference kScaledHinting = QFont::PreferNoHinting;
 #endif
 constexpr double kDialogPoints = 8.0;
 
@@ -34,6 +47,57 @@ public:
         if (icon == SP_ToolBarHorizontalExtensionButton)
             return {};
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    // Measures and the room that items take around their contents grow with the zoom, as they do with
+    // the display's scale.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        const int zoom = zoomPercent();
+        return zoom == 100 || value <= 0 ? value : zoomedPixels(value, zoom);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const int zoom = zoomPercent();
+        if (zoom == 100 || !contents.isValid())
+            return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        // The contents measured in the zoomed font are rounded to whole design pixels, as a display
+        // scale lays them out, so that a menu bar is as high as the design's times the zoom.
+        const double factor = zoomFactor(zoom);
+        const QSize design(qRound(contents.width() / factor), qRound(contents.height() / factor));
+        const QSize size = QProxyStyle::sizeFromContents(type, option, design, widget);
+        if (!size.isValid())
+            return size;
+        return QSize(zoomedPixels(design.width(), zoom) +
+                         zoomedPixels(std::max(size.width() - design.width(), 0), zoom),
+                     zoomedPixels(design.height(), zoom) +
+                         zoomedPixels(std::max(size.height() - design.height(), 0), zoom));
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        const int value = QProxyStyle::styleHint(hint, option, widget, data);
+        const int zoom = zoomPercent();
+        return hint == SH_MainWindow_SpaceBelowMenuBar && zoom != 100 ? zoomedPixels(value, zoom) : value;
+    }
+    // The line below the menu bar, a design pixel wide.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const int zoom = zoomPercent();
+        if (element != CE_MenuBarEmptyArea || zoom == 100) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const double factor = zoomFactor(zoom);
+        QStyleOption design(*option);
+        design.rect = QRect(qRound(option->rect.x() / factor), qRound(option->rect.y() / factor),
+                            qRound(option->rect.width() / factor), qRound(option->rect.height() / factor));
+        painter->save();
+        painter->scale(factor, factor);
+        QProxyStyle::drawControl(element, &design, painter, widget);
+        painter->restore();
     }
 };
 
@@ -101,13 +165,18 @@ QColor toColor(Paint paint)
     return QColor(Qt::transparent);
 }
 
-QFont font(FontSpec spec)
+QFont font(FontSpec spec, int zoom)
 {
     QFont f(spec.family ? installedFamily(spec.family) : dialogFontFamily());
     const double points = spec.family ? spec.points : kDialogPoints;
-    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    // Rounded at the design's size first, as a display scale multiplies the rounded size.
+    f.setPixelSize(zoomedPixels(static_cast<int>(std::lround(points * 96.0 / 72.0)), zoom));
     f.setWeight(static_cast<QFont::Weight>(spec.weight));
     f.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    // Zoomed, glyphs are hinted as Qt hints them under a display scale: the zoomed text then falls where
+    // the design's text falls, times the zoom.
+    if (zoom != 100)
+        f.setHintingPreference(kScaledHinting);
     return f;
 }
 
@@ -131,6 +200,11 @@ void applyClassicLook()
     QApplication::setStyle(new ClassicStyle); // the application takes ownership
     QApplication::setPalette(classicPalette());
     QApplication::setFont(font(kDefaultFont));
+}
+
+void applyZoomedDefaultFont()
+{
+    QApplication::setFont(font(kDefaultFont, zoomPercent()));
 }
 
 } // namespace platform

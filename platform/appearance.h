@@ -46,10 +46,10 @@ constexpr FontSpec kDefaultFont{};
 // The family of the platform's default dialog font.
 QString dialogFontFamily();
 
-// The font of a spec. A named family that is not installed is asked for by the name of the installed
-// face that the system would draw in its place (Liberation Sans for Arial, Liberation Serif for Times
-// New Roman), so that the result is the same and cheaper to find.
-QFont font(FontSpec spec);
+// The font of a spec at a zoom: the design's pixel size times the zoom. A named family that is not installed
+// is asked for by the name of the installed face that the system would draw in its place (Liberation Sans for
+// Arial, Liberation Serif for Times New Roman), so that the result is the same and cheaper to find.
+QFont font(FontSpec spec, int zoom = 100);
 
 // Call before the application object exists: Qt is shown only the font families the windows draw
 // with (the design's and the faces that stand in for them), where the system has them.
@@ -58,7 +58,12 @@ bool useDesignFontsOnly();
 // The palette of a classic flat-faced desktop: grey 3D edges, black text.
 QPalette classicPalette();
 
-// Gives the running application the classic style, palette and default dialog font.
+// Gives the running application the classic style, palette and default dialog font. The style's
+// measures (menu bar and menu margins) follow the program's zoom.
 void applyClassicLook();
+
+// The default dialog font of the application at the current zoom, for what takes no font of its own
+// (the menu bar and its menu).
+void applyZoomedDefaultFont();
 
 } // namespace platform

@@ -12,8 +12,8 @@ void buildLabels(QWidget* client, std::span<const LabelDesign> labels)
     for (const LabelDesign& d : labels) {
         auto* label = new TextLabel(client);
         label->setObjectName(QString::fromLatin1(d.name));
-        label->setGeometry(toPixels(d.rect));
-        label->setFont(font(d.font));
+        label->setGeometry(toPixels(d.rect, zoomPercent()));
+        label->setFont(font(d.font, zoomPercent()));
         // A palette of its own only where a colour differs from the inherited one: each costs a
         // palette resolution now and at every change of the parent's palette.
         QPalette palette = label->palette();
@@ -41,10 +41,26 @@ void buildSquares(QWidget* client, std::span<const SquareDesign> squares)
     for (const SquareDesign& d : squares) {
         auto* square = new Square(client);
         square->setObjectName(QString::fromLatin1(d.name));
-        square->setGeometry(toPixels(d.rect));
+        square->setGeometry(toPixels(d.rect, zoomPercent()));
         square->setFill(QColor::fromRgb(d.fill));
         square->setOutline(QColor::fromRgb(d.outline));
     }
+}
+
+void zoomLabels(QWidget* client, std::span<const LabelDesign> labels)
+{
+    for (const LabelDesign& d : labels) {
+        auto* label = client->findChild<TextLabel*>(QString::fromLatin1(d.name), Qt::FindDirectChildrenOnly);
+        label->setGeometry(toPixels(d.rect, zoomPercent()));
+        label->setFont(font(d.font, zoomPercent()));
+    }
+}
+
+void zoomSquares(QWidget* client, std::span<const SquareDesign> squares)
+{
+    for (const SquareDesign& d : squares)
+        client->findChild<Square*>(QString::fromLatin1(d.name), Qt::FindDirectChildrenOnly)
+            ->setGeometry(toPixels(d.rect, zoomPercent()));
 }
 
 } // namespace platform

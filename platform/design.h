@@ -28,8 +28,12 @@ struct SquareDesign {
     std::uint32_t outline = 0;
 };
 
-// Creates the labels and squares as children of the client area, in table order.
+// Creates the labels and squares as children of the client area, in table order, at the current zoom.
 void buildLabels(QWidget* client, std::span<const LabelDesign> labels);
 void buildSquares(QWidget* client, std::span<const SquareDesign> squares);
+
+// Gives the labels and squares built from these tables their rectangles and fonts at the current zoom.
+void zoomLabels(QWidget* client, std::span<const LabelDesign> labels);
+void zoomSquares(QWidget* client, std::span<const SquareDesign> squares);
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // Painting and keyboard handling of FaceButton.
 #include "face_button.h"
 
+#include "zoom.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -38,16 +40,25 @@ void FaceButton::keyPressEvent(QKeyEvent* event)
 void FaceButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Zoomed, the button is painted in design pixels with the zoom as the painter's scale, as a display
+    // scale paints it: edges and focus mark in proportion, the caption drawn from its outlines.
+    const int zoom = zoomPercent();
+    QRect area = rect();
+    if (zoom != 100) {
+        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
+        area = designRect(rect(), zoom);
+    }
     const bool sunken = isDown();
-    drawBevel(painter, rect(), palette(), sunken, m_face);
+    drawBevel(painter, area, palette(), sunken, m_face);
 
     const int shift = sunken ? 1 : 0;
-    painter.setFont(font());
+    const QFont caption = zoom == 100 ? font() : designFont(font(), zoom);
+    painter.setFont(caption);
     painter.setPen(palette().color(QPalette::ButtonText));
     // Centred by hand: the single-line caption needs none of the general text layout.
-    const QFontMetrics metrics = fontMetrics();
-    const int x = (width() - metrics.horizontalAdvance(text())) / 2 + shift;
-    const int y = (height() - metrics.height()) / 2 + metrics.ascent() + shift;
+    const QFontMetrics metrics = zoom == 100 ? fontMetrics() : QFontMetrics(caption);
+    const int x = (area.width() - metrics.horizontalAdvance(text())) / 2 + shift;
+    const int y = (area.height() - metrics.height()) / 2 + metrics.ascent() + shift;
     painter.drawText(x, y, text());
 
     if (hasFocus()) {
@@ -55,7 +66,7 @@ void FaceButton::paintEvent(QPaintEvent*)
         QPen pen(palette().color(QPalette::ButtonText));
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
-        painter.drawRect(rect().adjusted(3 + shift, 3 + shift, -4 + shift, -4 + shift));
+        painter.drawRect(area.adjusted(3 + shift, 3 + shift, -4 + shift, -4 + shift));
     }
 }
 

@@ -1,6 +1,8 @@
 // Painting of Picture.
 #include "picture.h"
 
+#include "zoom.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -20,6 +22,9 @@ void Picture::setImage(const QImage& image)
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Zoomed, the picture's pixels grow as a display scale grows them: each drawn as a block.
+    if (const int zoom = zoomPercent(); zoom != 100)
+        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
     painter.drawImage(QPoint(0, 0), m_image);
 }
 

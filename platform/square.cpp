@@ -2,6 +2,7 @@
 #include "square.h"
 
 #include "outline.h"
+#include "zoom.h"
 
 #include <QPainter>
 
@@ -29,8 +30,16 @@ void Square::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_fill);
-    if (m_outline.isValid())
+    if (!m_outline.isValid())
+        return;
+    // The outline is a design pixel wide, scaled with the zoom.
+    const int zoom = zoomPercent();
+    if (zoom == 100) {
         drawOutline(painter, rect(), m_outline);
+        return;
+    }
+    painter.scale(zoomFactor(zoom), zoomFactor(zoom));
+    drawOutline(painter, designRect(rect(), zoom), m_outline);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "text_label.h"
 
 #include "outline.h"
+#include "zoom.h"
 
 #include <QPainter>
 
@@ -36,7 +37,8 @@ void TextLabel::setBordered(bool bordered)
 
 QRect TextLabel::textArea() const
 {
-    return m_bordered ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int border = zoomedPixels(1, zoomPercent());
+    return m_bordered ? rect().adjusted(border, border, -border, -border) : rect();
 }
 
 namespace {
@@ -116,10 +118,21 @@ QStringList TextLabel::wrapAtSpaces(const QString& text, const QFont& font, int 
     return linesOf(layout);
 }
 
+QRect TextLabel::paintedTextArea(int zoom) const
+{
+    if (zoom == 100)
+        return textArea();
+    const QRect design = designRect(rect(), zoom);
+    return m_bordered ? design.adjusted(1, 1, -1, -1) : design;
+}
+
 const QTextLayout& TextLabel::laidOut() const
 {
-    const int width = textArea().width();
-    const QFont shown(font(), this);
+    // Zoomed, the text is laid out in the design's font and width, so that it breaks into the same lines
+    // at every zoom; painting scales it.
+    const int zoom = zoomPercent();
+    const int width = paintedTextArea(zoom).width();
+    const QFont shown(zoom == 100 ? font() : designFont(font(), zoom), this);
     if (width != m_layoutWidth || m_layout.text() != text() || !(m_layout.font() == shown)) {
         m_layout.setText(text());
         m_layout.setFont(shown);
@@ -139,16 +152,23 @@ QStringList TextLabel::wrappedLines() const
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Zoomed, the label is painted in design pixels with the zoom as the painter's scale, as a display
+    // scale paints it: the border stays a design pixel wide, and the glyphs are drawn from their outlines
+    // at the zoomed size, on the design's lines.
+    const int zoom = zoomPercent();
+    if (zoom != 100)
+        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
     if (m_bordered)
-        drawOutline(painter, rect(), palette().color(QPalette::WindowText));
+        drawOutline(painter, zoom == 100 ? rect() : designRect(rect(), zoom),
+                    palette().color(QPalette::WindowText));
     // An empty label draws no text, so it needs no font engine: its font is loaded at its first text.
     if (text().isEmpty())
         return;
-    const QRect area = textArea();
+    const QRect area = paintedTextArea(zoom);
     painter.setClipRect(area);
     painter.setPen(palette().color(foregroundRole()));
     const QTextLayout& layout = laidOut();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics = zoom == 100 ? fontMetrics() : QFontMetrics(layout.font());
     int baseline = area.top() + metrics.ascent();
     for (int i = 0; i < layout.lineCount(); ++i) {
         if (baseline - metrics.ascent() >= area.bottom() + 1)

@@ -22,7 +22,10 @@ public:
 
     // Where the text sits: the widget less its border.
     QRect textArea() const;
-    // The lines the text breaks into at the label's width (spaces at the breaks dropped).
+    // The same in the coordinates the label is painted in: at a zoom, design pixels.
+    QRect paintedTextArea(int zoom) const;
+    // The lines the text breaks into at the label's width (spaces at the breaks dropped); the same at
+    // every zoom.
     QStringList wrappedLines() const;
 
     // The lines a text in this font breaks into at spaces alone, each as wide as it is drawn.

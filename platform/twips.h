@@ -1,16 +1,19 @@
-// Design lengths in twips and their conversion to Qt's device-independent pixels.
+// Design lengths in twips and their conversion to Qt's device-independent pixels, at a zoom.
 #pragma once
+
+#include "zoom.h"
 
 #include <QRect>
 
 namespace platform {
 
-// 15 twips make one pixel at 96 dpi; Qt's device-independent pixels scale that on high-DPI screens.
+// 15 twips make one pixel at 96 dpi; Qt's device-independent pixels scale that on high-DPI screens,
+// and the program's zoom multiplies with it.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips)
+constexpr int twipsToPixels(int twips, int zoom = 100)
 {
-    return twips / kTwipsPerPixel;
+    return zoomedPixels(twips / kTwipsPerPixel, zoom);
 }
 
 struct TwipsRect {
@@ -20,10 +23,13 @@ struct TwipsRect {
     int height = 0;
 };
 
-constexpr QRect toPixels(TwipsRect r)
+// The edges are zoomed, not the size: two controls that share an edge share it at every zoom.
+constexpr QRect toPixels(TwipsRect r, int zoom = 100)
 {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                 twipsToPixels(r.height));
+    const int left = twipsToPixels(r.left, zoom);
+    const int top = twipsToPixels(r.top, zoom);
+    return QRect(left, top, twipsToPixels(r.left + r.width, zoom) - left,
+                 twipsToPixels(r.top + r.height, zoom) - top);
 }
 
 } // namespace platform

@@ -13,14 +13,12 @@ namespace platform {
 void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
                      const QColor& background, bool tool)
 {
-    const QSize clientSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     // On Windows the fixed-size hint gives the thin frame of a fixed window: without it the frame
     // offers resizing (the border's sizing cursors, a window manager's resize under Wine) that the
     // fixed size then refuses. Elsewhere Qt ignores it.
     Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(flags);
-    client->setFixedSize(clientSize);
     if (auto* surface = qobject_cast<Surface*>(client)) {
         surface->setColour(background);
     } else {
@@ -32,7 +30,15 @@ void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int
     // Fixing the client alone leaves the frame resizable: fix the top level too, menu bar included.
     if (window->layout())
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    else if (window == client)
+    fixClientSize(window, client, clientWidthTwips, clientHeightTwips);
+}
+
+void fixClientSize(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips)
+{
+    const QSize clientSize(twipsToPixels(clientWidthTwips, zoomPercent()),
+                           twipsToPixels(clientHeightTwips, zoomPercent()));
+    client->setFixedSize(clientSize);
+    if (!window->layout() && window == client)
         window->setFixedSize(clientSize);
 }
 

@@ -13,4 +13,7 @@ namespace platform {
 void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
                      const QColor& background, bool tool);
 
+// Fixes the client's size, and the window's with it, at the current zoom.
+void fixClientSize(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips);
+
 } // namespace platform

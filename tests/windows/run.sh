@@ -6,7 +6,8 @@
 # Usage: run.sh PROGRAM.exe [ARGS...]
 # Environment: LUMIVAR_WINEPREFIX the prepared prefix; LUMIVAR_WINE_DLL_DIRS the folders (':'-separated)
 # of the DLLs the program needs; LUMIVAR_WINE_EXPECT an extended regular expression that the output must
-# match, such as a setting the program reports, to show that the environment reached it.
+# match, such as a setting the program reports, to show that the environment reached it;
+# LUMIVAR_WINE_SCREEN the X screen's size where a test needs more than 1280x1024.
 set -u
 here=$(dirname "$0")
 . "$here/../xsession.sh"
@@ -31,7 +32,7 @@ for dir in ${LUMIVAR_WINE_DLL_DIRS:-}; do
 done
 IFS=$old_ifs
 export WINEPATH="$path"
-start_session 1280x1024
+start_session "${LUMIVAR_WINE_SCREEN:-1280x1024}"
 
 # Qt Test sends its log to the debugger, not to stdout, when the program has no console window, as
 # under Wine: the log goes to a file, read back after the run together with what Wine printed.

@@ -38,3 +38,9 @@ Form2::Form2(QWidget* parent)
     platform::makeFixedWindow(this, this, kClientWidth, kClientHeight, QColor::fromRgb(kBackground), true);
     platform::buildLabels(this, kLabels);
 }
+
+void Form2::applyZoom()
+{
+    platform::fixClientSize(this, this, kClientWidth, kClientHeight);
+    platform::zoomLabels(this, kLabels);
+}

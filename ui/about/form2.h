@@ -7,4 +7,7 @@ class Form2 : public QWidget {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);
+
+    // Lays the window out again at the program's current zoom.
+    void applyZoom();
 };

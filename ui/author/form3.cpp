@@ -25,6 +25,13 @@ Form3::Form3(QWidget* parent)
                               platform::classicPalette().color(QPalette::Button), true);
     auto* image = new platform::Picture(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(platform::toPixels(kImage1));
+    image->setGeometry(platform::toPixels(kImage1, platform::zoomPercent()));
     image->setImage(QImage(QString::fromLatin1(kPicture)));
+}
+
+void Form3::applyZoom()
+{
+    platform::fixClientSize(this, this, kClientWidth, kClientHeight);
+    findChild<platform::Picture*>(QStringLiteral("Image1"))
+        ->setGeometry(platform::toPixels(kImage1, platform::zoomPercent()));
 }

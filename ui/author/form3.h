@@ -7,4 +7,7 @@ class Form3 : public QWidget {
     Q_OBJECT
 public:
     explicit Form3(QWidget* parent = nullptr);
+
+    // Lays the window out again at the program's current zoom.
+    void applyZoom();
 };

@@ -10,8 +10,11 @@
 #include "text.h"
 #include "text_label.h"
 #include "window_kind.h"
+#include "zoom.h"
 
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 
 #include <algorithm>
@@ -96,8 +99,9 @@ void Form1::buildElementButtons()
 
     // Arrows and typed letters move the focus among the buttons.
     auto* navigator = new GridNavigator(m_client);
-    const QFont regular = platform::font(form1::kArialBold);
-    const QFont small = platform::font(form1::kArialBoldSmall);
+    const int zoom = platform::zoomPercent();
+    const QFont regular = platform::font(form1::kArialBold, zoom);
+    const QFont small = platform::font(form1::kArialBoldSmall, zoom);
     for (const auto& [number, r] : numbered) {
         auto* button = new platform::FaceButton(m_client);
         const QString name = QString::fromLatin1(r->buttonName.data(), r->buttonName.size());
@@ -105,7 +109,7 @@ void Form1::buildElementButtons()
         button->setObjectName(name);
         button->setText(toQString(r->symbol));
         button->setFont(r->symbol.size() == 3 ? small : regular);
-        button->setGeometry(platform::toPixels(form1::buttonRect(r->gridRow, r->gridColumn)));
+        button->setGeometry(platform::toPixels(form1::buttonRect(r->gridRow, r->gridColumn), zoom));
         button->setFaceColour(QColor::fromRgb(category.colour));
         button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
         button->setAccessibleDescription(toQString(category.spokenName));
@@ -113,6 +117,33 @@ void Form1::buildElementButtons()
                             [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
         navigator->watch(*r, button);
     }
+}
+
+void Form1::placeElementButtons()
+{
+    const int zoom = platform::zoomPercent();
+    const QFont regular = platform::font(form1::kArialBold, zoom);
+    const QFont small = platform::font(form1::kArialBoldSmall, zoom);
+    for (const ElementRecord& r : ElementCatalogue::records()) {
+        auto* button = m_client->findChild<platform::FaceButton*>(
+            QString::fromLatin1(r.buttonName.data(), r.buttonName.size()), Qt::FindDirectChildrenOnly);
+        button->setFont(r.symbol.size() == 3 ? small : regular);
+        button->setGeometry(platform::toPixels(form1::buttonRect(r.gridRow, r.gridColumn), zoom));
+    }
+}
+
+void Form1::applyZoom()
+{
+    platform::fixClientSize(this, m_client, form1::kClientWidth, form1::kClientHeight);
+    const QFont dialogFont = platform::font(platform::kDefaultFont, platform::zoomPercent());
+    m_client->setFont(dialogFont);
+    // The menu bar and its drop-down are drawn in the dialog font too.
+    menuBar()->setFont(dialogFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(dialogFont);
+    placeElementButtons();
+    platform::zoomLabels(m_client, form1::kLabels);
+    platform::zoomSquares(m_client, form1::kSquares);
 }
 
 platform::Status Form1::CommandN_Click(std::string_view buttonName)

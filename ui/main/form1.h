@@ -20,8 +20,12 @@ public:
     // CommandN_Click for every element button N: shows the button's element in the nine labels.
     platform::Status CommandN_Click(std::string_view buttonName);
 
+    // Lays the window out again at the program's current zoom.
+    void applyZoom();
+
 private:
     void buildElementButtons();
+    void placeElementButtons();
 
     QWidget* m_client = nullptr;
     std::array<platform::TextLabel*, 9> m_targets{}; // in the order selection writes them
