@@ -19,9 +19,7 @@ work=$(mktemp -d)
 trap 'end_wine; end_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 
-unzip -q "$zip" -d "$work/unpacked" || { echo "FAIL: cannot unpack $zip"; exit 1; }
-exe=$(find "$work/unpacked" -name lumivar.exe)
-[ -n "$exe" ] || { echo "FAIL: no lumivar.exe in $zip"; exit 1; }
+unpack_program "$zip" "$work" || exit 1
 use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
 unset WINEPATH
 "$points" >"$work/points" || { echo "FAIL: $points"; exit 1; }

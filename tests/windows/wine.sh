@@ -27,6 +27,13 @@ use_prefix_copy() {
     export WINEPREFIX="$2/prefix"
 }
 
+# unpack_program ZIP WORKDIR: unpacks the portable ZIP into WORKDIR and sets exe to its lumivar.exe.
+unpack_program() {
+    unzip -q "$1" -d "$2/unpacked" || { echo "FAIL: cannot unpack $1"; return 1; }
+    exe=$(find "$2/unpacked" -name lumivar.exe)
+    [ -n "$exe" ] || { echo "FAIL: no lumivar.exe in $1"; return 1; }
+}
+
 # end_wine: ends this prefix's Wine server and with it every Windows process of the test.
 # Written so that it also holds under set -e, where a server that has already gone would end the
 # script with a failure.
