@@ -1,6 +1,7 @@
 // Frame flags and fixed size for the program's windows.
 #include "window_kind.h"
 
+#include "accessibility.h"
 #include "surface.h"
 #include "twips.h"
 
@@ -13,6 +14,8 @@ namespace platform {
 void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
                      const QColor& background, bool tool)
 {
+    static const bool rolesDescribed = (describeRolesToScreenReaders(), true);
+    Q_UNUSED(rolesDescribed);
     const QSize clientSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     // On Windows the fixed-size hint gives the thin frame of a fixed window: without it the frame
     // offers resizing (the border's sizing cursors, a window manager's resize under Wine) that the
