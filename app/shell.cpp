@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,26 @@ public:
     }
 };
 
+// A secondary window closed (its close box, Escape) gives the keyboard back to the main window, whose
+// focus is still on the element it left.
+class ReturnFocus : public QObject {
+public:
+    ReturnFocus(QObject* parent, QWidget* main)
+        : QObject(parent)
+        , m_main(main)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted() && m_main->isVisible())
+            m_main->activateWindow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_main;
+};
+
 template <typename Window>
 std::unique_ptr<Window>& holder(std::unique_ptr<Form2>& f2, std::unique_ptr<Form3>& f3)
 {
@@ -70,9 +91,15 @@ Form1& Shell::form1()
 template <typename Window> void Shell::showSecondaryWindow()
 {
     std::unique_ptr<Window>& instance = holder<Window>(m_form2, m_form3);
-    if (!instance)
+    if (!instance) {
         instance = std::make_unique<Window>();
+        instance->installEventFilter(new ReturnFocus(instance.get(), m_form1.get()));
+    }
     instance->setVisible(true);
+    // The shown window takes the keyboard, as a new window does on Windows, so that a screen reader
+    // reads it and its keys (Escape, Ctrl+K) reach it.
+    instance->raise();
+    instance->activateWindow();
 }
 
 template void Shell::showSecondaryWindow<Form2>();

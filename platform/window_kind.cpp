@@ -5,6 +5,7 @@
 #include "surface.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QLayout>
 #include <QPalette>
 #include <QWidget>
@@ -31,6 +32,14 @@ void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int
         QPalette palette = client->palette();
         palette.setColor(QPalette::Window, background);
         client->setPalette(palette);
+    }
+    // A keyboard user closes a tool window with Escape, as a dialog.
+    if (tool) {
+        auto* close = new QAction(window);
+        close->setShortcut(Qt::Key_Escape);
+        close->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+        window->addAction(close);
     }
     // Fixing the client alone leaves the frame resizable: fix the top level too, menu bar included.
     if (window->layout())

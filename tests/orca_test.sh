@@ -13,7 +13,8 @@ descriptions=${2:?usage: orca_test.sh path/to/lumivar path/to/descriptions.txt}
 trap 'end_session' EXIT
 trap 'exit 130' INT TERM HUP
 unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
-start_session 1280x1024
+# The window manager gives new windows no focus by itself: a window the program shows must ask for it.
+start_session 1280x1024 no-focus-new
 
 # Everything the screen reader and its speech use lives in the session's folder: a home with a silent
 # sound device as ALSA's default, speech-dispatcher's settings, the runtime folder of the buses' and
@@ -81,12 +82,14 @@ mark=1
 pressed="starting Orca"
 heard 'Čtečka obrazovky zapnuta' || exit 1
 
-# Started as a user starts it: the window opens with the focus on H.
+# Started, and brought to the front as a user does it: the focus is on H.
 env "$MARK" "$bin" >"$LUMIVAR_SESSION_HOME/program.log" 2>&1 &
 program=$!
+win=$(find_window --pid "$program" --name '^Lumivar$') || { fail "no window titled Lumivar"; exit 1; }
+mark=$(log_end)
 pressed="starting Lumivar"
+activate "$win"
 heard '^Lumivar rám' '^Vodík, H tlačítko' || exit 1
-win=$(find_window --pid "$program" --name '^Lumivar$')
 
 # Moving the focus says name, symbol and category, and nothing of the panel.
 press Tab
@@ -117,6 +120,19 @@ press Right
 heard '^Kobalt, Co tlačítko' '^Kovy\.?$'
 not_heard 'protonové číslo|Zobrazený'
 
+# The About and Author windows take the keyboard and are read; Escape returns to the element.
+press ctrl+o
+heard '^O programu' 'Druhá verze programu'
+press Escape
+heard '^Kobalt, Co tlačítko'
+press ctrl+a
+heard '^Autor' 'Krastovic, 1998, e-mail: krastovic@example.org, http://www.example.org/lumivar'
+press Escape
+heard '^Kobalt, Co tlačítko'
+
+# Ctrl+K ends the program from the About window as from the main window.
+press ctrl+o
+heard 'Druhá verze programu'
 press ctrl+k
 ended() { ! kill -0 "$program" 2>/dev/null; }
 wait_for 20 ended && ok "Ctrl+K ended the program" || fail "Ctrl+K did not end the program"
