@@ -497,14 +497,17 @@ private slots:
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Sodík, Na"));
         QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Alkalické kovy"));
+        // Each value is read once with its caption: the value label's name is the value alone, and its
+        // caption is the label that labels it (flat review read "Teplota tání Teplota tání: 97,81").
+        // An empty box takes its caption's name, as Qt names an unnamed widget by its label.
         QAccessibleInterface* value = QAccessible::queryAccessibleInterface(control("Label6"));
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání"));
-        // The new value reaches assistive technology through the label's accessible name, which Qt
-        // announces as a name change.
         click("Command3");
-        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání: 97,81"));
-        QCOMPARE(control<TextLabel>("Label6")->text(),
-                 QStringLiteral("97,81")); // the visible text is unchanged
+        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("97,81"));
+        const auto labelledBy = value->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->text(QAccessible::Name), QStringLiteral("Teplota tání"));
+        QCOMPARE(control<TextLabel>("Label6")->text(), QStringLiteral("97,81"));
     }
 
     // A selection is spoken at once without moving the focus: the name and symbol, each value with its

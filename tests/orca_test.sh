@@ -43,7 +43,8 @@ marked script -qfec "orca --debug --debug-file=/dev/stdout" "$log" </dev/null >/
 # The utterances in the log from line $1 on, one a line.
 utterances_from() {
     tail -n "+$1" "$log" 2>/dev/null | tr -d '\r' |
-        sed -n -e "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*}\$/\1/p" -e t -e "s/^.* - SPEECH OUTPUT: '\(.*\)'\$/\1/p"
+        sed -n -e "s/^.* - SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*}\]\{0,1\}\$/\1/p" -e t \
+            -e "s/^.* - SPEECH OUTPUT: '\(.*\)'\$/\1/p"
 }
 log_end() { echo $(($(tr -d '\r' <"$log" 2>/dev/null | wc -l) + 1)); }
 
@@ -114,6 +115,13 @@ not_heard 'tlačítko'
 # "Where am I" names the button and says that its element is the one shown.
 press KP_Enter
 heard '^Železo, Fe tlačítko Kovy\. Zobrazený prvek'
+
+# Flat review reads each caption once with its value: up from iron's row to the row of Z.
+press KP_7 KP_7 KP_7
+heard '(^| )Z 26( |$)' '(^| )Oxidační číslo 2, 3, 4, 3( |$)'
+not_heard 'Z Z|Oxidační číslo Oxidační'
+press KP_Subtract
+heard 'plošný náhled'
 
 # The next element is only passed over: its category alone, no panel, no mark of being shown.
 press Right

@@ -77,7 +77,7 @@ Form1::Form1(QWidget* parent)
     for (std::size_t i = 0; i < form1::kSelectionTargets.size(); ++i) {
         const form1::Target& t = form1::kSelectionTargets[i];
         m_targets[i] = m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.label));
-        m_targets[i]->setCaption(QString::fromUtf8(t.caption));
+        m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.caption))->setBuddy(m_targets[i]);
     }
 }
 
