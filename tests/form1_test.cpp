@@ -569,9 +569,10 @@ private slots:
             QSKIP("no accessibility layer on this platform");
         QString spoken;
         const platform::ScopedAnnouncementHook hook([&](const QString& text) { spoken = text; });
+        control("Command19")->setFocus();
         g_told.clear();
         const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTold);
-        click("Command19");
+        QTest::keyClick(control("Command19"), Qt::Key_Space);
         QAccessible::installUpdateHandler(previous);
         QVERIFY(spoken.startsWith(QStringLiteral("Železo, Fe; ")));
         const auto told = [](QAccessible::Event type, const QString& name, const QString& value) {
