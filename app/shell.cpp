@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,26 @@ public:
             QCoreApplication::quit();
         return QObject::eventFilter(watched, event);
     }
+};
+
+// A secondary window closed (its close box, Escape) gives the keyboard back to the main window, whose
+// focus is still on the element it left.
+class ReturnFocus : public QObject {
+public:
+    ReturnFocus(QObject* parent, QWidget* main)
+        : QObject(parent)
+        , m_main(main)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted() && m_main->isVisible())
+            m_main->activateWindow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_main;
 };
 
 template <typename Window>
@@ -77,8 +98,13 @@ template <typename Window> void Shell::showSecondaryWindow()
     if (!instance) {
         instance = std::make_unique<Window>();
         platform::watchZoomKeys(instance.get(), [this](platform::ZoomCommand command) { zoom(command); });
+        instance->installEventFilter(new ReturnFocus(instance.get(), m_form1.get()));
     }
     instance->setVisible(true);
+    // The shown window takes the keyboard, as a new window does on Windows, so that a screen reader
+    // reads it and its keys (Escape, Ctrl+K) reach it.
+    instance->raise();
+    instance->activateWindow();
 }
 
 template void Shell::showSecondaryWindow<Form2>();

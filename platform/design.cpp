@@ -33,6 +33,8 @@ void buildLabels(QWidget* client, std::span<const LabelDesign> labels)
             label->setPalette(palette);
         label->setBordered(d.border);
         label->setText(toQString(d.text));
+        if (d.takesFocus)
+            label->setFocusPolicy(Qt::StrongFocus);
     }
 }
 

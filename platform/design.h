@@ -19,6 +19,8 @@ struct LabelDesign {
     bool border = false;
     Paint foreground = role(ColourRole::WindowText);
     std::u16string_view text;
+    // A text that a keyboard user reads by moving to it; it draws no focus mark.
+    bool takesFocus = false;
 };
 
 struct SquareDesign {

@@ -16,17 +16,9 @@ TextLabel::TextLabel(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TextLabel::setCaption(const QString& caption)
-{
-    m_caption = caption;
-    setAccessibleName(text().isEmpty() ? caption : caption + QStringLiteral(": ") + text());
-}
-
 void TextLabel::setDisplayText(const QString& text)
 {
     setText(text);
-    if (!m_caption.isEmpty())
-        setAccessibleName(text.isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text);
 }
 
 void TextLabel::setBordered(bool bordered)

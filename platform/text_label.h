@@ -13,9 +13,9 @@ class TextLabel : public QLabel {
 public:
     explicit TextLabel(QWidget* parent = nullptr);
 
-    // Replaces the text; a label with a caption also tells assistive technology "caption: text".
+    // Replaces the text. Assistive technology reads it as the label's name; a caption is a label of
+    // its own whose buddy this one is, so that each is read once.
     void setDisplayText(const QString& text);
-    void setCaption(const QString& caption);
 
     void setBordered(bool bordered);
     bool isBordered() const { return m_bordered; }
@@ -40,7 +40,6 @@ private:
     const QTextLayout& laidOut() const;
 
     bool m_bordered = false;
-    QString m_caption;
     mutable QTextLayout m_layout;
     mutable int m_layoutWidth = -1;
 };

@@ -1,9 +1,11 @@
 // Frame flags and fixed size for the program's windows.
 #include "window_kind.h"
 
+#include "accessibility.h"
 #include "surface.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QLayout>
 #include <QPalette>
 #include <QWidget>
@@ -13,6 +15,8 @@ namespace platform {
 void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
                      const QColor& background, bool tool)
 {
+    static const bool rolesDescribed = (describeRolesToScreenReaders(), true);
+    Q_UNUSED(rolesDescribed);
     // On Windows the fixed-size hint gives the thin frame of a fixed window: without it the frame
     // offers resizing (the border's sizing cursors, a window manager's resize under Wine) that the
     // fixed size then refuses. Elsewhere Qt ignores it.
@@ -26,6 +30,14 @@ void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int
         QPalette palette = client->palette();
         palette.setColor(QPalette::Window, background);
         client->setPalette(palette);
+    }
+    // A keyboard user closes a tool window with Escape, as a dialog.
+    if (tool) {
+        auto* close = new QAction(window);
+        close->setShortcut(Qt::Key_Escape);
+        close->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+        window->addAction(close);
     }
     // Fixing the client alone leaves the frame resizable: fix the top level too, menu bar included.
     if (window->layout())

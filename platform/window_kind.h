@@ -9,7 +9,8 @@ namespace platform {
 
 // Gives the top-level window its frame flags, and fixes the client widget's size and background
 // (a Surface paints it; any other widget gets it through its palette).
-// A tool window is a utility window of its owner; the main window keeps a task-bar entry.
+// A tool window is a utility window of its owner, closed by Escape; the main window keeps a task-bar
+// entry.
 void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
                      const QColor& background, bool tool);
 

@@ -1,11 +1,13 @@
 // The main window as a user meets it: its controls against the design, the keyboard, element selection
 // and its failures, and what a screen reader hears.
+#include "accessibility.h"
 #include "appearance.h"
 #include "design_font.h"
 #include "element_catalogue.h"
 #include "face_button.h"
 #include "form1.h"
 #include "runtime.h"
+#include "screen_reader.h"
 #include "shown_texts.h"
 #include "square.h"
 #include "text_label.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <memory>
 
 using platform::FaceButton;
@@ -36,6 +39,25 @@ QStringList sodium()
 {
     const ElementRecord& na = *ElementCatalogue::findByButton("Command3");
     return {toQString(na.description), "Sodík", "Natrium", "Na", "11", "1", "97,81", "882,9", "1807"};
+}
+
+// What the accessibility layer is told: each event's kind, the role and name of its object and the
+// value it carries.
+struct Told {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QString value;
+};
+QList<Told> g_told;
+void recordTold(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    Told told{event->type(), iface ? iface->role() : QAccessible::NoRole,
+              iface ? iface->text(QAccessible::Name) : QString(), QString()};
+    if (event->type() == QAccessible::ValueChanged)
+        told.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    g_told << told;
 }
 
 } // namespace
@@ -475,14 +497,119 @@ private slots:
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Sodík, Na"));
         QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Alkalické kovy"));
+        // Each value is read once with its caption: the value label's name is the value alone, and its
+        // caption is the label that labels it (flat review read "Teplota tání Teplota tání: 97,81").
+        // An empty box takes its caption's name, as Qt names an unnamed widget by its label.
         QAccessibleInterface* value = QAccessible::queryAccessibleInterface(control("Label6"));
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání"));
-        // The new value reaches assistive technology through the label's accessible name, which Qt
-        // announces as a name change.
         click("Command3");
-        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Teplota tání: 97,81"));
-        QCOMPARE(control<TextLabel>("Label6")->text(),
-                 QStringLiteral("97,81")); // the visible text is unchanged
+        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("97,81"));
+        const auto labelledBy = value->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->text(QAccessible::Name), QStringLiteral("Teplota tání"));
+        QCOMPARE(control<TextLabel>("Label6")->text(), QStringLiteral("97,81"));
+    }
+
+    // A selection is spoken at once without moving the focus: the name and symbol, each value with its
+    // caption in the panel's order ("-" said as no value), then the description. Guards against a
+    // selection made in silence, a value read without its caption and a "-" read out as a dash.
+    void selectionIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("spoken");
+        const auto description = [](const char* button) {
+            return toQString(ElementCatalogue::findByButton(button)->description);
+        };
+        QTest::newRow("iron")
+            << "Command19"
+            << "Železo, Fe; latinský název Ferrum; protonové číslo 26; oxidační číslo 2, 3, 4, 3; "
+               "teplota tání 1535; teplota varu 2750; rok objevu bez údaje. " +
+                   description("Command19");
+        QTest::newRow("sodium") << "Command3"
+                                << "Sodík, Na; latinský název Natrium; protonové číslo 11; oxidační číslo 1; "
+                                   "teplota tání 97,81; teplota varu 882,9; rok objevu 1807. " +
+                                       description("Command3");
+        QTest::newRow("cobalt: the spaces after a value are not read")
+            << "Command20"
+            << "Kobalt, Co; latinský název Cobaltum; protonové číslo 27; oxidační číslo 2, 3; "
+               "teplota tání 1495; teplota varu 2870; rok objevu 1735. " +
+                   description("Command20");
+        QTest::newRow("element 105: no values, an empty description")
+            << "Command64"
+            << "Unnilpentium, Unp; latinský název Unnilpentium; protonové číslo 105; oxidační číslo bez "
+               "údaje; "
+               "teplota tání bez údaje; teplota varu bez údaje; rok objevu bez údaje. Bez rozšířených údajů.";
+        QTest::newRow("element 106: no values, the description a dash")
+            << "Command65"
+            << "Unnilhexium, Unh; latinský název Unnilhexium; protonové číslo 106; oxidační číslo bez údaje; "
+               "teplota tání bez údaje; teplota varu bez údaje; rok objevu bez údaje. Bez rozšířených údajů.";
+    }
+    void selectionIsAnnounced()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, spoken);
+        QStringList announced;
+        const platform::ScopedAnnouncementHook hook([&](const QString& text) { announced << text; });
+        control(button)->setFocus();
+        QTest::keyClick(control(button), Qt::Key_Space);
+        QCOMPARE(announced, QStringList{spoken});
+        QCOMPARE(QApplication::focusWidget(), control(button));
+        // Selected again, it is spoken again.
+        click(button);
+        QCOMPARE(announced, (QStringList{spoken, spoken}));
+    }
+
+    // Where the platform has an accessibility layer (Windows' UI Automation, under Wine too), the
+    // announcement reaches it as the events its bridge turns into speech: a notification shown and a
+    // value change carrying the text, and no focus change. On Linux the Orca test hears it.
+    void announcementReachesTheAccessibilityLayer()
+    {
+        askAsAScreenReader(m_form.get());
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility layer on this platform");
+        QString spoken;
+        const platform::ScopedAnnouncementHook hook([&](const QString& text) { spoken = text; });
+        control("Command19")->setFocus();
+        g_told.clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTold);
+        QTest::keyClick(control("Command19"), Qt::Key_Space);
+        QAccessible::installUpdateHandler(previous);
+        QVERIFY(spoken.startsWith(QStringLiteral("Železo, Fe; ")));
+        const auto told = [](QAccessible::Event type, const QString& name, const QString& value) {
+            return std::any_of(g_told.begin(), g_told.end(), [&](const Told& t) {
+                return t.type == type && t.role == QAccessible::Notification && t.name == name &&
+                       t.value == value;
+            });
+        };
+        QVERIFY(told(QAccessible::ObjectShow, spoken, QString()));
+        QVERIFY(told(QAccessible::ValueChanged, spoken, spoken));
+        QVERIFY(std::none_of(g_told.begin(), g_told.end(),
+                             [](const Told& t) { return t.type == QAccessible::Focus; }));
+    }
+
+    // Without a screen reader a selection makes nothing for one: no object is added to the window.
+    void nothingIsMadeForAbsentScreenReaders()
+    {
+        if (QAccessible::isActive())
+            QSKIP("a screen reader's layer is active");
+        const qsizetype before = m_form->children().size();
+        click("Command19");
+        click("Command3");
+        QCOMPARE(m_form->children().size(), before);
+    }
+
+    // "Where am I" reads the button's description: the shown element says that it is shown, and the one
+    // shown before goes back to its category alone, so that passing over it says no more than before.
+    void shownElementSaysSo()
+    {
+        const auto description = [this](const char* button) {
+            return QAccessible::queryAccessibleInterface(control(button))->text(QAccessible::Description);
+        };
+        click("Command19");
+        QCOMPARE(description("Command19"), QStringLiteral("Kovy. Zobrazený prvek"));
+        click("Command3");
+        QCOMPARE(description("Command3"), QStringLiteral("Alkalické kovy. Zobrazený prvek"));
+        QCOMPARE(description("Command19"), QStringLiteral("Kovy"));
     }
 };
 

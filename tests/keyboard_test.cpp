@@ -3,6 +3,7 @@
 // Tab, Space, Enter and the menu shortcuts do what they did before.
 #include "element_catalogue.h"
 #include "form1.h"
+#include "screen_reader.h"
 #include "shell.h"
 #include "shown_texts.h"
 
@@ -13,10 +14,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -38,18 +35,6 @@ QString symbolOf(const QWidget* w)
         return QStringLiteral("(no focus)");
     const ElementRecord* r = ElementCatalogue::findByButton(w->objectName().toStdString());
     return r ? toQString(r->symbol) : w->objectName();
-}
-
-// Asks the window for its accessibility root as a screen reader does, which switches on the platform's
-// accessibility layer where there is one: Windows' UI Automation. The offscreen platform has none.
-void askAsAScreenReader(QWidget* window)
-{
-#ifdef Q_OS_WIN
-    constexpr LPARAM kUiaRootObjectId = -25;
-    SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_GETOBJECT, 0, kUiaRootObjectId);
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 // What the accessibility layer is told gains the focus.

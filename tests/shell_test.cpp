@@ -9,6 +9,7 @@
 #include "shell.h"
 #include "text_label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -196,6 +197,64 @@ private slots:
         QCOMPARE(shown.size() / shown.devicePixelRatio(), QSize(488, 197));
         for (const QPoint p : {QPoint(0, 0), QPoint(487, 196), QPoint(100, 100)})
             QCOMPARE(shown.pixelColor(p), image->image().pixelColor(p));
+    }
+
+    // A shown secondary window takes the keyboard, is a window to a screen reader and is read: its
+    // focus is on what it shows, Escape closes it and the keyboard goes back to the element it left,
+    // Ctrl+K ends the run from it. Guards against a window announced as a filler, a window without a
+    // control to read, and an Escape that does nothing. (The offscreen platform activates every shown
+    // window; that the program asks for it is heard in the Orca test.)
+    void secondaryWindowTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("read"); // what the focused control gives a screen reader, its start
+        QTest::newRow("About") << int(Qt::Key_O) << "Form2"
+                               << "O programu"
+                               << "Label1" << int(QAccessible::StaticText) << "Druhá verze programu, ";
+        QTest::newRow("Author") << int(Qt::Key_A) << "Form3"
+                                << "Autor"
+                                << "Image1" << int(QAccessible::Graphic)
+                                << "Krastovic, 1998, e-mail: krastovic@example.org, "
+                                   "http://www.example.org/lumivar";
+    }
+    void secondaryWindowTakesTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        QFETCH(int, role);
+        QFETCH(QString, read);
+        QWidget* element = main().centralWidget()->findChild<QWidget*>("Command19");
+        element->setFocus();
+        QTest::keyClick(&main(), Qt::Key(key), Qt::ControlModifier);
+        QWidget* shown = window == "Form2" ? static_cast<QWidget*>(m_shell->form2Holder())
+                                           : static_cast<QWidget*>(m_shell->form3Holder());
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+
+        QAccessibleInterface* windowToReader = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(windowToReader->role(), QAccessible::Window);
+        QCOMPARE(windowToReader->text(QAccessible::Name), title);
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QCOMPARE(int(focused->role()), role);
+        QVERIFY2(focused->text(QAccessible::Name).startsWith(read),
+                 qPrintable(focused->text(QAccessible::Name)));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!shown->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        QCOMPARE(QApplication::focusWidget(), element);
+
+        // Shown again, Ctrl+K there ends the run.
+        QTest::keyClick(&main(), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(m_endRuns, 1);
     }
 };
 

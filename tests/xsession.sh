@@ -62,13 +62,23 @@ start_display() {
     export DISPLAY=":$number"
 }
 
-# start_session WIDTHxHEIGHT: a display as start_display, and a window manager on it. The scripts
+# start_session WIDTHxHEIGHT [NO_FOCUS_NEW]: a display as start_display, and a window manager on it;
+# with NO_FOCUS_NEW=no-focus-new the window manager gives no new window the focus by itself, so that
+# only a program's own request (or the script) activates a window. The scripts
 # drive windows that the window manager places and activates, so without one nothing they check would
 # mean anything: when none manages the display within 20 s, or it ends before, start_session says so
 # with the window manager's output and ends the script with status 1 (call it from the script's own
 # shell, not from a subshell).
 start_session() {
     start_display "$1"
+    if [ "${2:-}" = no-focus-new ]; then
+        channel="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+        mkdir -p "$channel"
+        printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' '<channel name="xfwm4" version="1.0">' \
+            '  <property name="general" type="empty">' \
+            '    <property name="focus_new" type="bool" value="false"/>' '  </property>' '</channel>' \
+            >"$channel/xfwm4.xml"
+    fi
     # The window manager's bus is private to the session; the program under test gets none. No
     # accessibility bridge in the window manager: nothing here reads it.
     NO_AT_BRIDGE=1 marked dbus-run-session -- xfwm4 --compositor=off >"$LUMIVAR_SESSION_HOME/wm.log" 2>&1 &

@@ -1,6 +1,8 @@
 // Writes the picture shown in the About box: a 490 x 201, 24-bit, bottom-up BMP.
 // Usage: gen_author_picture OUTPUT.bmp
 
+#include "author_picture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontInfo>
@@ -278,9 +280,11 @@ void drawCredits(QPainter& painter, const QRectF& area)
         QFontInfo(smallFont).family() != QLatin1String("Liberation Sans"))
         std::cerr << "warning: Liberation fonts not found, the text will look different\n";
 
-    const QStringList large = {QStringLiteral("Krastovic"), QStringLiteral("1998")};
-    const QStringList small = {QStringLiteral("e-mail: krastovic@example.org"),
-                               QStringLiteral("http://www.example.org/lumivar")};
+    QStringList large, small;
+    for (const char* line : author_picture::kLargeLines)
+        large << QString::fromUtf8(line);
+    for (const char* line : author_picture::kSmallLines)
+        small << QString::fromUtf8(line);
     const QFontMetrics largeMetrics(nameFont);
     const QFontMetrics smallMetrics(smallFont);
     const int largeLine = largeMetrics.ascent() + 2;

@@ -21,7 +21,8 @@ constexpr std::array<LabelDesign, 2> kLabels{{
      .text = u"Druhá verze programu, stejně jako první, byla vytvořena mnou (Krastovic). Vylepšení první části "
              u"trvalo 1 den. Data v programu jsou na 99,9 % správná, ale protože chybička se vždy vloudí své opravy "
              u"mně pište na e-mail. Předem vám za tyto opravy děkuji. Jistě vás udivily rozdílné ůdaje v rozšířených "
-             u"údajích a zakladních údajích.To je způsobeno rozdílnou literaturou, z které sem data čerpal."},
+             u"údajích a zakladních údajích.To je způsobeno rozdílnou literaturou, z které sem data čerpal.",
+     .takesFocus = true},
     // Reaches 120 twips below the client area; the window's edge cuts that part off.
     {.name = "Label2", .rect = {4920, 1440, 1215,  375}, .font = {"Times New Roman", 9.75, 700},
      .foreground = platform::role(ColourRole::ButtonText), .text = u"Krastovic"},

@@ -2,9 +2,12 @@
 #include "form3.h"
 
 #include "appearance.h"
+#include "author_picture.h"
 #include "picture.h"
 #include "twips.h"
 #include "window_kind.h"
+
+#include <QStringList>
 
 namespace {
 constexpr int kClientWidth = 7320;
@@ -13,6 +16,18 @@ constexpr int kClientHeight = 2955;
 // off.
 constexpr platform::TwipsRect kImage1{0, 0, 7350, 3015};
 constexpr char kPicture[] = ":/lumivar/author.bmp";
+
+// The picture's texts as screen readers read them, in the order they are drawn.
+QString textAlternative()
+{
+    QStringList lines;
+    for (const char* line : author_picture::kLargeLines)
+        lines << QString::fromUtf8(line);
+    for (const char* line : author_picture::kSmallLines)
+        lines << QString::fromUtf8(line);
+    return lines.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 Form3::Form3(QWidget* parent)
@@ -27,6 +42,9 @@ Form3::Form3(QWidget* parent)
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(platform::toPixels(kImage1, platform::zoomPercent()));
     image->setImage(QImage(QString::fromLatin1(kPicture)));
+    image->setAccessibleName(textAlternative());
+    // The picture is what a keyboard user reaches in the window; it draws no focus mark.
+    image->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Form3::applyZoom()

@@ -1,6 +1,7 @@
 // Building the main window from its design, and element selection.
 #include "form1.h"
 
+#include "accessibility.h"
 #include "element_catalogue.h"
 #include "face_button.h"
 #include "form1_design.h"
@@ -79,7 +80,7 @@ Form1::Form1(QWidget* parent)
     for (std::size_t i = 0; i < form1::kSelectionTargets.size(); ++i) {
         const form1::Target& t = form1::kSelectionTargets[i];
         m_targets[i] = m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.label));
-        m_targets[i]->setCaption(QString::fromUtf8(t.caption));
+        m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.caption))->setBuddy(m_targets[i]);
     }
 }
 
@@ -157,5 +158,53 @@ platform::Status Form1::CommandN_Click(std::string_view buttonName)
                 platform::setLabelText(*m_targets[i], fieldText(*record, form1::kSelectionTargets[i].field)))
             return failure;
     }
+    tellScreenReaders(*record);
     return std::nullopt;
+}
+
+void Form1::tellScreenReaders(const ElementRecord& shown)
+{
+    // The shown element's button says so, for a screen reader's "where am I"; the one shown before
+    // goes back to its category alone.
+    const auto describe = [this](const ElementRecord& r, bool isShown) {
+        const QString name = QString::fromLatin1(r.buttonName.data(), r.buttonName.size());
+        if (auto* button = m_client->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            const QString category = toQString(categoryDesign(r.category).spokenName);
+            const QString description =
+                isShown ? category + QStringLiteral(". ") + QString::fromUtf8(form1::kSpokenShown) : category;
+            // Qt tells the bridges of every write, also of the same text again.
+            if (button->accessibleDescription() != description)
+                button->setAccessibleDescription(description);
+        }
+    };
+    if (m_shown && m_shown != &shown)
+        describe(*m_shown, false);
+    describe(shown, true);
+    m_shown = &shown;
+    platform::announce(this, spokenSelection());
+}
+
+QString Form1::spokenSelection() const
+{
+    using F = form1::Field;
+    const auto textOf = [this](F field) {
+        for (std::size_t i = 0; i < m_targets.size(); ++i)
+            if (form1::kSelectionTargets[i].field == field)
+                return m_targets[i]->text().trimmed();
+        return QString();
+    };
+    const auto isEmpty = [](const QString& text) { return text.isEmpty() || text == QLatin1String("-"); };
+
+    // The name and symbol, then each value with its caption in the panel's order, then the description.
+    QStringList parts{textOf(F::CzechName) + QStringLiteral(", ") + textOf(F::Symbol)};
+    for (const form1::Target& t : form1::kSelectionTargets) {
+        if (*t.spoken == '\0')
+            continue;
+        const QString value = textOf(t.field);
+        parts << QString::fromUtf8(t.spoken) + QLatin1Char(' ') +
+                     (isEmpty(value) ? QString::fromUtf8(form1::kSpokenNoValue) : value);
+    }
+    const QString description = textOf(F::Description);
+    return parts.join(QStringLiteral("; ")) + QStringLiteral(". ") +
+           (isEmpty(description) ? QString::fromUtf8(form1::kSpokenNoDescription) : description);
 }

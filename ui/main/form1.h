@@ -11,6 +11,7 @@
 namespace platform {
 class TextLabel;
 }
+struct ElementRecord;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -23,10 +24,15 @@ public:
     // Lays the window out again at the program's current zoom.
     void applyZoom();
 
+    // What a screen reader says when an element is selected: what the panel shows, in its order.
+    QString spokenSelection() const;
+
 private:
     void buildElementButtons();
     void placeElementButtons();
+    void tellScreenReaders(const ElementRecord& shown);
 
     QWidget* m_client = nullptr;
     std::array<platform::TextLabel*, 9> m_targets{}; // in the order selection writes them
+    const ElementRecord* m_shown = nullptr;          // whose button says that it is shown
 };

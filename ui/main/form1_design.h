@@ -124,19 +124,25 @@ enum class Field {
 struct Target {
     const char* label;
     Field field;
-    const char* caption; // the visible caption read with the value
+    const char* caption; // the label that captions the value, read before it
+    const char* spoken;  // said before the value when a selection is announced; none: the value alone
 };
 
 inline constexpr std::array<Target, 9> kSelectionTargets{{
-    {"Label17", Field::Description, "Rozšířené údaje"},
-    {"Label1", Field::CzechName, "Český název"},
-    {"Label2", Field::LatinName, "Latinský název"},
-    {"Label3", Field::Symbol, "Značka"},
-    {"Label4", Field::ProtonNumber, "Z"},
-    {"Label5", Field::Oxidation, "Oxidační číslo"},
-    {"Label6", Field::Melting, "Teplota tání"},
-    {"Label7", Field::Boiling, "Teplota varu"},
-    {"Label8", Field::Year, "Rok objevu"},
+    {"Label17", Field::Description, "Label26", ""},
+    {"Label1", Field::CzechName, "Label15", ""},
+    {"Label2", Field::LatinName, "Label9", "latinský název"},
+    {"Label3", Field::Symbol, "Label10", ""},
+    {"Label4", Field::ProtonNumber, "Label11", "protonové číslo"},
+    {"Label5", Field::Oxidation, "Label12", "oxidační číslo"},
+    {"Label6", Field::Melting, "Label13", "teplota tání"},
+    {"Label7", Field::Boiling, "Label14", "teplota varu"},
+    {"Label8", Field::Year, "Label16", "rok objevu"},
 }};
+
+// Spoken for a value that is "-" or empty, and for the shown element on its button.
+inline constexpr char kSpokenNoValue[] = "bez údaje";
+inline constexpr char kSpokenNoDescription[] = "Bez rozšířených údajů.";
+inline constexpr char kSpokenShown[] = "Zobrazený prvek";
 
 } // namespace form1

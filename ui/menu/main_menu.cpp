@@ -19,8 +19,9 @@ void buildMainMenu(QMenuBar* bar, MenuHandlers handlers)
         QAction* action = top->addAction(platform::toQString(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setShortcut(QKeySequence(entry.shortcut));
-        // The shortcuts act while the main window is the active window.
-        action->setShortcutContext(Qt::WindowShortcut);
+        // The shortcuts act from every window of the program: a keyboard user in the About or Author
+        // window, which takes the keyboard when shown, opens the other or ends the run from there.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(action, &QAction::triggered, action, [click = clicks[i]] {
             if (click)
                 click();
