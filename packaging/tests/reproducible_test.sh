@@ -116,6 +116,15 @@ expect_in_record() {
     fi
 }
 expect_in_record "Git-Commit: $commit"
+# Its list of the release's files: those of SHA256SUMS with the same sums, but for the record itself.
+listed=$(sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$record" | awk '/^ / {print $1 "  " $3}')
+if [ -n "$listed" ] && [ "$listed" = "$(grep -v " lumivar_${version}.buildinfo\$" "$first")" ]; then
+    echo "ok: the build record lists every other file of the release with its sum"
+else
+    echo "FAIL: the build record's list of files differs from SHA256SUMS:"
+    printf '%s\n' "$listed" | diff - "$first"
+    failures=$((failures + 1))
+fi
 expect_in_record " SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")"
 for package in g++ gcc-12 binutils cmake dpkg qt6-base-dev g++-aarch64-linux-gnu binutils-aarch64-linux-gnu \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis wixl python3-olefile; do
