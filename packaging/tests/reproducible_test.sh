@@ -66,7 +66,8 @@ fi
 first=$work/first/lumivar/dist/SHA256SUMS
 second=$work/elsewhere/a-copy/dist/SHA256SUMS
 echo "first (sizes in bytes, then the sums):"
-(cd "$(dirname "$first")" && for f in *; do [ "$f" = SHA256SUMS ] || echo "$(wc -c <"$f") $f"; done)
+(cd "$(dirname "$first")" && find . -type f ! -name SHA256SUMS | cut -c3- | LC_ALL=C sort |
+    while read -r f; do echo "$(wc -c <"$f") $f"; done)
 cat "$first"
 echo "second:"
 cat "$second"
