@@ -65,7 +65,7 @@ build-sanitize: deps
 # Lumivar for 64-bit Windows, cross-built against Qt built from Debian's source (cached outside the
 # checkout); the native build supplies the build-time tools.
 windows: build
-	qt=$$($(STAMPED) ./scripts/build-qt-windows | tail -n 1) && \
+	qt=$$($(STAMPED) ./scripts/build-qt-windows) && \
 	$(STAMPED) cmake -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH=$$qt \
 		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \

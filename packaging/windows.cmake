@@ -118,5 +118,11 @@ if(BUILD_TESTING)
     add_test(NAME resource_script_test
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${rc_file}
                 ${PROJECT_SOURCE_DIR}/resources ${CMAKE_RC_COMPILER})
+    # Qt for Windows against the repository's manifest of another machine's build: the same tool
+    # versions must give the same files; with other versions the test is skipped.
+    add_test(NAME qt_windows_manifest_test
+        COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/qt_manifest_test.sh ${PROJECT_SOURCE_DIR}/scripts/qt-windows-manifest
+                ${LUMIVAR_QT_PREFIX} ${CMAKE_CURRENT_SOURCE_DIR}/qt-windows.sha256)
+    set_tests_properties(qt_windows_manifest_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
     lumivar_mark_tests()
 endif()

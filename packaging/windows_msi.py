@@ -5,8 +5,14 @@ Usage: windows_msi.py STAGE ICON VERSION OUTPUT.msi
 
 STAGE is the folder of the ZIP's files (CPack's staging folder), ICON the program's icon, VERSION
 the project's four-part version. The package installs per machine into Program Files\\Lumivar, with a
-Start-menu shortcut and an Apps & features entry, both with the icon; a newer version replaces an
-older one (one UpgradeCode for every version, a ProductCode of each version's own).
+Start-menu shortcut and an Apps & features entry, both with the icon.
+
+Upgrades: one UpgradeCode for every version, and a ProductCode of each build's own (from the version
+and the files). Windows Installer compares only the first three parts of a version, so an earlier
+version that differs only in the fourth part counts as the same version: the package removes every
+installed Lumivar up to and including its own first three parts, so that a later version in any part
+replaces the earlier one (one entry in Apps & features). Installing an earlier version over a later
+one in the first three parts is refused; in the fourth part Windows Installer cannot tell them apart.
 
 Reproducible: every GUID is derived from names, the version and the content, never random, and
 with SOURCE_DATE_EPOCH set the summary's two time stamps are that time. wixl writes a random package
@@ -71,15 +77,40 @@ def wix_source(stage, version):
             lines.append(f"{pad}</Component>")
 
     emit_directory(Path("."), 10)
-    product_version = ".".join(version.split(".")[:3])
+    # Apps & features shows all four parts; Windows Installer compares the first three. Every installed
+    # version below the next one in the first three parts is removed: wixl 0.101 ignores IncludeMaximum,
+    # so the range ends before that next version instead of including this one.
+    major, minor, build = (int(part) for part in version.split(".")[:3])
+    compared = f"{major}.{minor}.{build}"
+    if build < 65535:
+        following = f"{major}.{minor}.{build + 1}"
+    elif minor < 255:
+        following = f"{major}.{minor + 1}.0"
+    else:
+        following = f"{major + 1}.0.0"
+    # The product code: of this version and these exact files, so that two different builds are never
+    # taken for the same product (which Windows Installer would refuse to install over each other).
+    content = hashlib.sha256()
+    for f in files:
+        content.update(f"{f.as_posix()}\0".encode())
+        content.update(hashlib.sha256((stage / f).read_bytes()).digest())
+    product_code = derived_guid(f"product {version} {content.hexdigest()}")
     refs = "\n".join(f"      <ComponentRef Id={quoteattr(c)}/>" for c in components + ["cmp_shortcut"])
     return f"""<?xml version="1.0" encoding="utf-8"?>
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
-  <Product Id="{derived_guid('product ' + version)}" Name="{PRODUCT}" Language="1033"
-           Version="{product_version}" Manufacturer="{MANUFACTURER}" UpgradeCode="{UPGRADE_CODE}">
+  <Product Id="{product_code}" Name="{PRODUCT}" Language="1033"
+           Version="{version}" Manufacturer="{MANUFACTURER}" UpgradeCode="{UPGRADE_CODE}">
     <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine"
-             Description="{PRODUCT} {product_version}" Manufacturer="{MANUFACTURER}"/>
-    <MajorUpgrade DowngradeErrorMessage="A newer version of {PRODUCT} is already installed."/>
+             Description="{PRODUCT} {version}" Manufacturer="{MANUFACTURER}"/>
+    <Upgrade Id="{UPGRADE_CODE}">
+      <UpgradeVersion Minimum="0.0.0" IncludeMinimum="yes" Maximum="{following}" IncludeMaximum="no"
+                      Property="WIX_UPGRADE_DETECTED"/>
+      <UpgradeVersion Minimum="{compared}" IncludeMinimum="no" OnlyDetect="yes" Property="WIX_DOWNGRADE_DETECTED"/>
+    </Upgrade>
+    <Condition Message="A newer version of {PRODUCT} is already installed.">NOT WIX_DOWNGRADE_DETECTED</Condition>
+    <InstallExecuteSequence>
+      <RemoveExistingProducts After="InstallValidate"/>
+    </InstallExecuteSequence>
     <Media Id="1" Cabinet="lumivar.cab" EmbedCab="yes"/>
     <Icon Id="lumivar.ico" SourceFile="lumivar.ico"/>
     <Property Id="ARPPRODUCTICON" Value="lumivar.ico"/>
