@@ -35,6 +35,13 @@ DBUS_SESSION_BUS_ADDRESS=$(marked dbus-daemon --session --fork --print-address=1
     { fail "no session bus"; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS
 
+# Orca refuses to start beside another Orca of the same user anywhere on the machine, whatever its
+# session: say so rather than wait for speech that cannot come.
+if others=$(pgrep -u "$(id -u)" -x orca); then
+    fail "another Orca runs for this user (pid $(echo $others)); this test needs to start its own"
+    exit 1
+fi
+
 # Orca buffers its debug log in a file but writes each line at once to a terminal: `script` gives it
 # one and copies every line into the log as it comes.
 log="$LUMIVAR_SESSION_HOME/orca.log"
@@ -81,7 +88,7 @@ not_heard() {
 
 mark=1
 pressed="starting Orca"
-heard 'Čtečka obrazovky zapnuta' || exit 1
+heard 'Čtečka obrazovky zapnuta' || { tail -n 20 "$log" | sed 's/^/    orca: /'; exit 1; }
 
 # Started, and brought to the front as a user does it: the focus is on H.
 env "$MARK" "$bin" >"$LUMIVAR_SESSION_HOME/program.log" 2>&1 &

@@ -54,11 +54,14 @@ left=$(grep -rlE 'org\.example|example\.org' "$build" --exclude=CMakeCache.txt -
 [ -z "$left" ] && ok "no default id, address or home page in the generated files" ||
     fail "defaults left in: $left"
 
-# Each default is written once in the source, in CMakeLists.txt; the Author picture's generator draws
-# the address and home page as the design shows them, as part of the picture, and is not configured.
+# Each default is written once in the source, in CMakeLists.txt. The Author picture shows an address
+# and a home page of its own, drawn into it and read out as its text alternative: they are part of the
+# picture (resources/author_picture.h), not configured, and the tests of the text alternative spell
+# them out.
 for default in org.example.Lumivar krastovic@example.org http://www.example.org/lumivar; do
     where=$(cd "$source" && grep -rIlF --exclude-dir=.git --exclude-dir='build*' -- "$default" . |
-        grep -vx -e ./tools/gen_author_picture.cpp -e ./packaging/tests/identity_test.sh | sort | tr '\n' ' ')
+        grep -vx -e ./resources/author_picture.h -e ./tests/shell_test.cpp -e ./tests/orca_test.sh \
+            -e ./packaging/tests/identity_test.sh | sort | tr '\n' ' ')
     [ "$where" = "./CMakeLists.txt " ] && ok "$default written once, in CMakeLists.txt" ||
         fail "$default written in: $where"
 done
