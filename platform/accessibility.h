@@ -1,5 +1,5 @@
-// What screen readers are told beyond the widgets' own names: spoken announcements and the roles of
-// the windows and pictures.
+// What screen readers are told beyond the widgets' own names: spoken announcements, the roles of
+// the windows and pictures and the names of menu entries.
 #pragma once
 
 #include "scoped_hook.h"
@@ -25,7 +25,8 @@ AnnouncementHook setAnnouncementHook(AnnouncementHook hook);
 using ScopedAnnouncementHook = ScopedHook<AnnouncementHook, setAnnouncementHook>;
 
 // Gives the program's own controls the roles a screen reader expects of them: a top-level window
-// that is a plain widget is a window (Qt calls it a filler otherwise), a picture is a graphic.
+// that is a plain widget is a window (Qt calls it a filler otherwise), a picture is a graphic; a menu
+// entry is named by its caption without the blank space around it, which is drawn but not said.
 // Called once, by the first window built (makeFixedWindow).
 void describeRolesToScreenReaders();
 

@@ -2,7 +2,7 @@
 # A blind user's run, heard through the real screen reader: Debian's Orca drives the real program on a
 # private X session, speaking Czech through speech-dispatcher and espeak-ng into a silent sound device.
 # What Orca says after each key, the "SPEECH OUTPUT" lines of its debug log, is checked: moving over
-# the table, selecting an element, Orca's "where am I", the About and Author windows and back.
+# the table, selecting an element, Orca's "where am I", the menu, the About and Author windows and back.
 # Usage: orca_test.sh path/to/lumivar path/to/descriptions.txt
 set -u
 . "$(dirname "$0")/xwindows.sh"
@@ -142,6 +142,21 @@ press Escape
 heard '^Kobalt, Co tlačítko'
 press ctrl+a
 heard '^Autor' 'Krastovic, 1998, e-mail: krastovic@example.org, http://www.example.org/lumivar'
+press Escape
+heard '^Kobalt, Co tlačítko'
+
+# The menu, opened with the mouse, reads each entry by its caption: "Konec" without the blank space
+# that is drawn after it. Escape closes the drop-down, a second Escape leaves the menu bar and gives
+# the element back the keyboard.
+mark=$(log_end)
+pressed="a click on the menu bar"
+xdotool mousemove --window "$win" 20 8 click 1
+heard 'Lumivar'
+press Down Down Down
+heard '^Konec\.?( |$)'
+not_heard 'Konec  '
+press Escape
+heard '^Lumivar'
 press Escape
 heard '^Kobalt, Co tlačítko'
 

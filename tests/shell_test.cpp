@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class ShellTest : public QObject {
@@ -77,6 +78,74 @@ private slots:
             QCOMPARE(items[i]->shortcut(), keys[i]);
             QVERIFY(items[i]->isEnabled() && items[i]->isVisible() && !items[i]->isCheckable());
             QVERIFY(!items[i]->isSeparator());
+        }
+    }
+
+    // A screen reader names each entry by its caption without the blank space that lays out the menu,
+    // while the drawn caption keeps it; the entries still act when the reader presses them. Guards
+    // against "Konec" read with its eight spaces, a caption trimmed where it is drawn, and entries that
+    // lose their place, shortcut or action to a screen reader.
+    void menuEntriesAreNamedWithoutTheirBlankSpace_data()
+    {
+        QTest::addColumn<int>("entry"); // -1: the menu bar's entry, else a drop-down entry
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accelerator");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Lumivar") << -1 << "Lumivar"
+                                 << "Lumivar" << QString() << QAccessibleActionInterface::showMenuAction();
+        QTest::newRow("O programu") << 0 << "O programu"
+                                    << "O programu"
+                                    << "Ctrl+O" << QAccessibleActionInterface::pressAction();
+        QTest::newRow("Autor") << 1 << "Autor"
+                               << "Autor"
+                               << "Ctrl+A" << QAccessibleActionInterface::pressAction();
+        QTest::newRow("Konec") << 2 << QStringLiteral("Konec") + QString(8, u' ') << "Konec"
+                               << "Ctrl+K" << QAccessibleActionInterface::pressAction();
+    }
+    void menuEntriesAreNamedWithoutTheirBlankSpace()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, accelerator);
+        QFETCH(QString, action);
+        QMenu* top = main().menuBar()->findChild<QMenu*>("mnuTabulaItem");
+        QWidget* shownIn = entry < 0 ? static_cast<QWidget*>(main().menuBar()) : top;
+        QAction* shown = entry < 0 ? top->menuAction() : entries()[entry];
+        if (entry >= 0) {
+            top->popup(QPoint(0, 0));
+            QTRY_VERIFY(top->isVisible());
+        }
+
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shownIn);
+        QAccessibleInterface* item = menu->child(std::max(entry, 0));
+        QVERIFY(item && item->isValid());
+        QCOMPARE(item->object(), shown);
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(item->text(QAccessible::Name), name);
+        QCOMPARE(item->text(QAccessible::Accelerator), accelerator);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QVERIFY(!item->state().disabled && !item->state().invisible);
+        QCOMPARE(item->parent(), menu);
+        QCOMPARE(menu->indexOfChild(item), std::max(entry, 0));
+        const QRect drawn = entry < 0 ? main().menuBar()->actionGeometry(shown) : top->actionGeometry(shown);
+        QCOMPARE(item->rect(), drawn.translated(shownIn->mapToGlobal(QPoint(0, 0))));
+        // The menu bar's entry holds the drop-down.
+        QCOMPARE(item->childCount(), entry < 0 ? 1 : 0);
+        if (entry < 0)
+            QCOMPARE(item->child(0), QAccessible::queryAccessibleInterface(top));
+
+        QCOMPARE(item->actionInterface()->actionNames(), QStringList{action});
+        item->actionInterface()->doAction(action);
+        if (entry < 0) {
+            QTRY_VERIFY(top->isVisible());
+            QTest::keyClick(top, Qt::Key_Escape);
+            QTRY_VERIFY(!top->isVisible());
+        } else {
+            QCOMPARE(visibleWindows("Form2"), entry == 0 ? 1 : 0);
+            QCOMPARE(visibleWindows("Form3"), entry == 1 ? 1 : 0);
+            QCOMPARE(m_endRuns, entry == 2 ? 1 : 0);
         }
     }
 
