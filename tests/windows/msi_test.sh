@@ -29,13 +29,6 @@ $WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 package=$(windows_path "$msi")
 
-# run_msiexec ARGS...: runs Windows Installer, waits for every process it started, and sets status.
-run_msiexec() {
-    marked wine msiexec "$@" >"$work/msiexec.log" 2>&1
-    status=$?
-    marked wineserver -w
-    filter_wine_noise <"$work/msiexec.log" | grep -v -e '^[0-9a-f]*:fixme:' || true
-}
 # entries: the Apps & features entries named Lumivar, one line each.
 entries() {
     marked wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName.*REG_SZ.*Lumivar$'

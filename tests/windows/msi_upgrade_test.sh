@@ -42,13 +42,6 @@ unset WINEPATH
 start_session 1024x768
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
 
-# run_msiexec ARGS...: runs Windows Installer, waits for every process it started, and sets status.
-run_msiexec() {
-    marked wine msiexec "$@" >"$work/msiexec.log" 2>&1
-    status=$?
-    marked wineserver -w
-    filter_wine_noise <"$work/msiexec.log" | grep -v -e '^[0-9a-f]*:fixme:' || true
-}
 # apps: the programs that Apps & features lists as Lumivar, one line each (Wine's uninstaller reads
 # the same Uninstall keys as Windows' list).
 apps() {

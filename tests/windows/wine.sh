@@ -34,6 +34,15 @@ unpack_program() {
     [ -n "$exe" ] || { echo "FAIL: no lumivar.exe in $1"; return 1; }
 }
 
+# run_msiexec ARGS...: runs Windows Installer, waits for every process it started, and sets status;
+# its output, less Wine's noise, goes to standard output (the test's work folder holds the log).
+run_msiexec() {
+    marked wine msiexec "$@" >"${work:?}/msiexec.log" 2>&1
+    status=$?
+    marked wineserver -w
+    filter_wine_noise <"$work/msiexec.log" | grep -v -e '^[0-9a-f]*:fixme:' || true
+}
+
 # end_wine: ends this prefix's Wine server and with it every Windows process of the test.
 # Written so that it also holds under set -e, where a server that has already gone would end the
 # script with a failure.

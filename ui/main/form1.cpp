@@ -58,6 +58,15 @@ QString fieldText(const ElementRecord& r, form1::Field field)
     return {};
 }
 
+// An element button's font and rectangle at the given zoom: the symbols of three letters take the
+// smaller font.
+void placeElementButton(platform::FaceButton& button, const ElementRecord& r, const QFont& regular,
+                        const QFont& small, int zoom)
+{
+    button.setFont(r.symbol.size() == 3 ? small : regular);
+    button.setGeometry(platform::toPixels(form1::buttonRect(r.gridRow, r.gridColumn), zoom));
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -109,8 +118,7 @@ void Form1::buildElementButtons()
         const form1::CategoryDesign& category = categoryDesign(r->category);
         button->setObjectName(name);
         button->setText(toQString(r->symbol));
-        button->setFont(r->symbol.size() == 3 ? small : regular);
-        button->setGeometry(platform::toPixels(form1::buttonRect(r->gridRow, r->gridColumn), zoom));
+        placeElementButton(*button, *r, regular, small, zoom);
         button->setFaceColour(QColor::fromRgb(category.colour));
         button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
         button->setAccessibleDescription(toQString(category.spokenName));
@@ -128,8 +136,7 @@ void Form1::placeElementButtons()
     for (const ElementRecord& r : ElementCatalogue::records()) {
         auto* button = m_client->findChild<platform::FaceButton*>(
             QString::fromLatin1(r.buttonName.data(), r.buttonName.size()), Qt::FindDirectChildrenOnly);
-        button->setFont(r.symbol.size() == 3 ? small : regular);
-        button->setGeometry(platform::toPixels(form1::buttonRect(r.gridRow, r.gridColumn), zoom));
+        placeElementButton(*button, r, regular, small, zoom);
     }
 }
 
