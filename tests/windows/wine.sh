@@ -16,15 +16,43 @@ wine_temp() {
 
 # use_prefix_copy PREPARED WORKDIR: exports WINEPREFIX, a copy of PREPARED inside WORKDIR. The prefix
 # is some 700 MB of DLLs that Wine only reads: they are hard-linked, and the registry files, which Wine
-# rewrites, are copied.
+# rewrites, are copied. Hard links need one file system; where WORKDIR is on another (a /tmp of its
+# own, such as tmpfs) the whole prefix is copied. A prefix copied only in part would leave Wine
+# waiting for ever, so any failure here fails the test at once.
 use_prefix_copy() {
-    [ -f "$1/.lumivar-ready" ] || { echo "the Wine prefix $1 is not prepared" >&2; return 1; }
+    [ -f "$1/.lumivar-ready" ] || { echo "FAIL: the Wine prefix $1 is not prepared"; return 1; }
     wine_temp "$2"
-    cp -al "$1" "$2/prefix"
+    if ! cp -al "$1" "$2/prefix" 2>/dev/null; then
+        rm -rf "$2/prefix"
+        cp -a "$1" "$2/prefix" || { echo "FAIL: cannot copy the Wine prefix $1 into $2"; return 1; }
+    fi
     for hive in system.reg user.reg userdef.reg .update-timestamp; do
-        [ -f "$1/$hive" ] && rm "$2/prefix/$hive" && cp -p "$1/$hive" "$2/prefix/$hive"
+        [ -f "$1/$hive" ] || continue
+        rm "$2/prefix/$hive" && cp -p "$1/$hive" "$2/prefix/$hive" ||
+            { echo "FAIL: cannot copy $hive of the Wine prefix"; return 1; }
     done
     export WINEPREFIX="$2/prefix"
+    wine_watchdog
+}
+
+# wine_watchdog: a test that is still running LUMIVAR_WINE_LIMIT seconds after this call is ended
+# with a failure through its own traps, which end its Wine server and every Windows process with it.
+# CTest's time limit (set a little above) kills only the script: Wine's processes are not its
+# children and would outlive it. Started by use_prefix_copy; end_wine ends it.
+wine_watchdog() {
+    [ -n "${LUMIVAR_WINE_LIMIT:-}" ] || return 0
+    script=$$
+    (
+        trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+        sleep "$LUMIVAR_WINE_LIMIT" &
+        sleeper=$!
+        wait "$sleeper" || exit 0
+        echo "FAIL: still running after $LUMIVAR_WINE_LIMIT s; ended"
+        # The script waits for its Windows program before it takes the signal: end Wine first.
+        wineserver -k 2>/dev/null
+        kill -TERM "$script"
+    ) &
+    watchdog=$!
 }
 
 # unpack_program ZIP WORKDIR: unpacks the portable ZIP into WORKDIR and sets exe to its lumivar.exe.
@@ -47,6 +75,11 @@ run_msiexec() {
 # Written so that it also holds under set -e, where a server that has already gone would end the
 # script with a failure.
 end_wine() {
+    if [ -n "${watchdog:-}" ]; then
+        kill "$watchdog" 2>/dev/null || true
+        wait "$watchdog" 2>/dev/null || true
+        watchdog=""
+    fi
     if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
         wineserver -k 2>/dev/null || true
     fi
@@ -91,6 +124,6 @@ check_installed_program() {
             fail "installed program: status $(cat "$installed_status")"
     else
         fail "Ctrl+K did not end the installed program"
-        end_wine
+        wineserver -k 2>/dev/null || true
     fi
 }
