@@ -19,7 +19,9 @@ from pathlib import Path
 # The packages whose versions can decide a byte of a package, by architecture ("" for the build
 # machine's): compilers, binutils and C libraries of the three targets, the MinGW-w64 runtime, Qt for
 # Linux (amd64 and arm64; Windows has its own below), CMake and CPack, dpkg (package format and
-# dependencies), NSIS, wixl and its helper, and the tools of the release script.
+# dependencies), NSIS, wixl and its helper, and the tools of the release script. Not git: it only
+# tells the commit and its time, which the record gives itself, and a tree from `git archive`
+# builds the same packages without it.
 ROOTS = [
     ("build-essential", ""), ("g++", ""), ("cmake", ""), ("pkg-config", ""), ("dpkg", ""), ("dpkg-dev", ""),
     ("qt6-base-dev", ""), ("qt6-base-dev-tools", ""), ("libgl-dev", ""), ("libfontconfig-dev", ""),
@@ -28,7 +30,7 @@ ROOTS = [
     ("g++-mingw-w64-x86-64-posix", ""), ("gcc-mingw-w64-x86-64-posix", ""), ("binutils-mingw-w64-x86-64", ""),
     ("mingw-w64-x86-64-dev", ""), ("ninja-build", ""),
     ("nsis", ""), ("wixl", ""), ("python3-olefile", ""), ("python3", ""),
-    ("git", ""), ("coreutils", ""), ("tar", ""), ("xz-utils", ""), ("file", ""),
+    ("coreutils", ""), ("tar", ""), ("xz-utils", ""), ("file", ""),
 ]
 
 
