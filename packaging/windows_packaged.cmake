@@ -1,8 +1,14 @@
-# CPack runs this after each Windows package is made: the ZIP's staged files become the Windows
-# Installer package beside it, and with a certificate given the installers are signed.
+# CPack runs this after each Windows package is made: the ZIP is put in name order and its staged
+# files become the Windows Installer package beside it, and with a certificate given the installers
+# are signed.
 set(sign "$ENV{LUMIVAR_SIGN_PKCS12}")
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.zip$")
+        execute_process(COMMAND /usr/bin/python3 "${CPACK_LUMIVAR_ZIP_ORDER_SCRIPT}" "${package}"
+                        RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "putting ${package} in name order failed")
+        endif()
         # Written straight into the output folder: CPack copies only its own packages there.
         get_filename_component(name "${package}" NAME_WLE)
         set(msi "${CPACK_PACKAGE_DIRECTORY}/${name}.msi")

@@ -1,0 +1,31 @@
+# Windows: the linker orders the program's import table by the paths of the libraries it was given.
+# Qt's libraries come from wherever Qt was built (a cache under the builder's home), the MinGW ones
+# from /usr, so the same sources gave another lumivar.exe when Qt's path sorted on the other side of
+# /usr. Copies of Qt's import and static libraries inside the build folder are named by relative
+# paths on the link line, which sort before /usr on every machine.
+set(qt_link_dir ${CMAKE_BINARY_DIR}/qt-link)
+file(MAKE_DIRECTORY ${qt_link_dir})
+get_directory_property(imported_targets IMPORTED_TARGETS)
+foreach(target IN LISTS imported_targets)
+    if(NOT target MATCHES "^Qt6::")
+        continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+        set(property IMPORTED_IMPLIB)
+    elseif(type STREQUAL "STATIC_LIBRARY")
+        set(property IMPORTED_LOCATION)
+    else()
+        continue()
+    endif()
+    get_target_property(configs ${target} IMPORTED_CONFIGURATIONS)
+    foreach(config IN LISTS configs)
+        get_target_property(library ${target} ${property}_${config})
+        if(NOT library)
+            continue()
+        endif()
+        get_filename_component(name ${library} NAME)
+        file(COPY_FILE ${library} ${qt_link_dir}/${name} ONLY_IF_DIFFERENT)
+        set_target_properties(${target} PROPERTIES ${property}_${config} ${qt_link_dir}/${name})
+    endforeach()
+endforeach()
