@@ -1,7 +1,9 @@
 #!/bin/sh
 # Two releases of the checked-out commit, built one after the other in two clones at different paths,
 # under different time zones, languages, permissions and (where the machine allows) host names, the
-# second with Qt for Windows at another path, must give the same packages, byte for byte: the same
+# second on another file system (where one has room: folders list their files in another order and
+# have other sizes there) and with Qt for Windows at a path on the other side of /usr in name order
+# (the linker orders by library paths), must give the same packages, byte for byte: the same
 # SHA256SUMS. dist/ holds exactly this version's packages (not the earlier packages planted in the
 # first clone's build folders), Qt's source package and the build record, all in SHA256SUMS; the record
 # names the commit, its time and the versions of the tools. A tree without .git (from git archive) is
@@ -9,7 +11,9 @@
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+other_fs=""
+other_qt=""
+trap 'rm -rf "$work" ${other_fs:+"$other_fs"} ${other_qt:+"$other_qt"}' EXIT
 trap 'exit 130' INT TERM HUP
 if [ -e "$root/.git" ]; then
     commit=$(git -C "$root" rev-parse HEAD)
@@ -62,21 +66,49 @@ release() {
 }
 
 release "$work/first/lumivar" env PLANT_STALE=1
-# The second release's Qt for Windows: the first's, at another path (hard links: nothing is copied).
+# The second release's Qt for Windows: the first's, at a path that sorts on the other side of /usr
+# (hard links where it can: nothing is copied).
 qt=$("$root/scripts/build-qt-windows") || { echo "FAIL: no Qt for Windows"; exit 1; }
-mkdir -p "$work/other-cache/lumivar"
-cp -al "$qt" "$work/other-cache/lumivar/" 2>/dev/null || cp -a "$qt" "$work/other-cache/lumivar/"
+if [ "$(printf '%s\n' "$qt" /usr | LC_ALL=C sort | head -n 1)" = /usr ]; then qt_parent=/tmp; else qt_parent=/var/tmp; fi
+other_qt=$(mktemp -d "$qt_parent/lumivar-qt.XXXXXX")
+mkdir -p "$other_qt/cache/lumivar"
+cp -al "$qt" "$other_qt/cache/lumivar/" 2>/dev/null || cp -a "$qt" "$other_qt/cache/lumivar/"
+echo "the first release's Qt for Windows is at $qt, the second's under $other_qt"
+# The second release's folder: on a file system of another kind than the first's, with room for a
+# release (build folders included).
+elsewhere=$work/elsewhere
+need_kib=$((6 * 1024 * 1024))
+for candidate in /dev/shm /run/user/$(id -u) /var/tmp /tmp; do
+    [ -d "$candidate" ] && [ -w "$candidate" ] || continue
+    [ "$(stat -f -c %T "$candidate")" != "$(stat -f -c %T "$work")" ] || continue
+    [ "$(df -Pk "$candidate" | awk 'NR == 2 {print $4}')" -ge "$need_kib" ] || continue
+    other_fs=$(mktemp -d "$candidate/lumivar-release.XXXXXX") || continue
+    # The build runs what it compiles: a file system mounted noexec will not do.
+    printf '#!/bin/sh\n' >"$other_fs/runs" && chmod +x "$other_fs/runs"
+    if "$other_fs/runs" 2>/dev/null; then
+        rm "$other_fs/runs"
+        elsewhere=$other_fs
+        break
+    fi
+    rm -rf "$other_fs"
+    other_fs=""
+done
+if [ -n "$other_fs" ]; then
+    echo "the second release is built on $(stat -f -c %T "$other_fs") in $other_fs, the first on $(stat -f -c %T "$work")"
+else
+    echo "NOTE: no file system of another kind with 6 GiB free: both releases are built on $(stat -f -c %T "$work")"
+fi
 if unshare --uts true 2>/dev/null; then
     echo "the second release runs under another host name, time zone, language, umask and Qt path"
-    release "$work/elsewhere/a-copy" env XDG_CACHE_HOME="$work/other-cache" RENAME_HOST=lumivar-elsewhere \
+    release "$elsewhere/a-copy" env XDG_CACHE_HOME="$other_qt/cache" RENAME_HOST=lumivar-elsewhere \
         unshare --uts sh "$work/elsewhere.sh"
 else
     echo "the second release runs under another time zone, language, umask and Qt path"
-    release "$work/elsewhere/a-copy" env XDG_CACHE_HOME="$work/other-cache" sh "$work/elsewhere.sh"
+    release "$elsewhere/a-copy" env XDG_CACHE_HOME="$other_qt/cache" sh "$work/elsewhere.sh"
 fi
 
 first=$work/first/lumivar/dist/SHA256SUMS
-second=$work/elsewhere/a-copy/dist/SHA256SUMS
+second=$elsewhere/a-copy/dist/SHA256SUMS
 echo "first (sizes in bytes, then the sums):"
 (cd "$(dirname "$first")" && find . -type f ! -name SHA256SUMS | cut -c3- | LC_ALL=C sort |
     while read -r f; do echo "$(wc -c <"$f") $f"; done)
