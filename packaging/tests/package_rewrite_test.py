@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The two rewrites that make packages independent of the file system they were staged on: the
 Debian package's Installed-Size counted from its contents, and the ZIP's entries in name order.
-Two packages that differ only in what the file system gave must come out byte for byte the same.
+Two packages that differ only in what the file system (or the builder's user) gave must come out
+byte for byte the same.
 
 Usage: package_rewrite_test.py PACKAGING_FOLDER
 """
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -51,7 +53,12 @@ def deb_contents(deb):
     return subprocess.run(["dpkg-deb", "-c", str(deb)], check=True, capture_output=True, text=True).stdout
 
 
-def build_zip(path, names):
+def owner_extra(uid, gid):
+    """Info-ZIP's Unix owner field, as libarchive writes it."""
+    return struct.pack("<HHBBIBI", 0x7875, 11, 1, 4, uid, 4, gid)
+
+
+def build_zip(path, names, uid):
     with zipfile.ZipFile(path, "w") as archive:
         for name in names:
             info = zipfile.ZipInfo(name, (2026, 12, 12, 10, 20, 30))
@@ -59,7 +66,7 @@ def build_zip(path, names):
             folder = name.endswith("/")
             info.external_attr = ((0o40755 << 16) | 0x10) if folder else (0o100644 << 16)
             info.compress_type = zipfile.ZIP_STORED if folder else zipfile.ZIP_DEFLATED
-            info.extra = b"UT\x05\x00\x01\x80\x00\x00\x00"
+            info.extra = b"UT\x05\x00\x01\x80\x00\x00\x00" + owner_extra(uid, uid)
             archive.writestr(info, b"" if folder else name.encode() * 200)
 
 
@@ -94,14 +101,15 @@ class InstalledSize(unittest.TestCase):
 
 
 class NameOrder(unittest.TestCase):
-    def test_same_entries_in_any_order_give_the_same_archive(self):
+    def test_same_entries_in_any_order_and_of_any_owner_give_the_same_archive(self):
         names = ["lumivar/", "lumivar/platforms/", "lumivar/platforms/qwindows.dll", "lumivar/Qt6Core.dll",
                  "lumivar/lumivar.exe", "lumivar/licenses/", "lumivar/licenses/qt/SOURCE.txt"]
         with tempfile.TemporaryDirectory() as folder:
             archives = []
-            for order, listed in (("listed", names), ("reversed", names[::-1])):
+            # One builder was root, the other not.
+            for order, listed, uid in (("listed", names, 0), ("reversed", names[::-1], 1000)):
                 path = Path(folder) / f"{order}.zip"
-                build_zip(path, listed)
+                build_zip(path, listed, uid)
                 result = run(NAME_ORDER, path)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 archives.append(path)
@@ -114,7 +122,7 @@ class NameOrder(unittest.TestCase):
                     with self.subTest(entry.filename):
                         self.assertEqual(entry.date_time, (2026, 12, 12, 10, 20, 30))
                         self.assertEqual(entry.external_attr >> 16, 0o40755 if entry.is_dir() else 0o100644)
-                        self.assertEqual(entry.extra, b"UT\x05\x00\x01\x80\x00\x00\x00")
+                        self.assertEqual(entry.extra, b"UT\x05\x00\x01\x80\x00\x00\x00" + owner_extra(0, 0))
                         if not entry.is_dir():
                             self.assertEqual(archive.read(entry), entry.filename.encode() * 200)
 
