@@ -15,6 +15,10 @@ other_fs=""
 other_qt=""
 trap 'rm -rf "$work" ${other_fs:+"$other_fs"} ${other_qt:+"$other_qt"}' EXIT
 trap 'exit 130' INT TERM HUP
+# The commit and its time as they are now: the releases are of this commit, even if another is
+# checked out while they are built.
+commit_id=$("$root/scripts/commit-time" --id)
+commit_time=$("$root/scripts/commit-time")
 if [ -e "$root/.git" ]; then
     commit=$(git -C "$root" rev-parse HEAD)
     name=$(git -C "$root" rev-parse --short "$commit")
@@ -160,7 +164,7 @@ expect_in_record() {
         failures=$((failures + 1))
     fi
 }
-expect_in_record "Git-Commit: $("$root/scripts/commit-time" --id)"
+expect_in_record "Git-Commit: $commit_id"
 # Its list of the release's files: those of SHA256SUMS with the same sums, but for the record itself.
 listed=$(sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$record" | awk '/^ / {print $1 "  " $3}')
 if [ -n "$listed" ] && [ "$listed" = "$(grep -v " lumivar_${version}.buildinfo\$" "$first")" ]; then
@@ -170,7 +174,7 @@ else
     printf '%s\n' "$listed" | diff - "$first"
     failures=$((failures + 1))
 fi
-expect_in_record " SOURCE_DATE_EPOCH=$("$root/scripts/commit-time")"
+expect_in_record " SOURCE_DATE_EPOCH=$commit_time"
 for package in g++ gcc-12 binutils cmake dpkg qt6-base-dev g++-aarch64-linux-gnu binutils-aarch64-linux-gnu \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis wixl python3-olefile; do
     version_here=$(dpkg-query -W -f='${Version}' "$package:$arch" 2>/dev/null || dpkg-query -W -f='${Version}' "$package")
