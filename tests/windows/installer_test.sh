@@ -1,15 +1,17 @@
 #!/bin/sh
 # The installer under Wine: a silent install (/S) per machine into Program Files with a Start-menu
 # entry and an uninstaller registered with Windows; the installed program starts; the uninstaller
-# removes everything the installer put there. The installer carries the program's version record.
-# Usage: installer_test.sh SETUP.exe; LUMIVAR_WINEPREFIX: the prepared prefix.
+# removes everything the installer put there. The installer carries the program's version record,
+# and installs the portable ZIP's files, each with the same bytes, and its uninstaller.
+# Usage: installer_test.sh SETUP.exe PACKAGE.zip; LUMIVAR_WINEPREFIX: the prepared prefix.
 set -u
 here=$(dirname "$0")
 . "$here/../xwindows.sh"
 . "$here/../xsession.sh"
 . "$here/../program_checks.sh"
 . "$here/wine.sh"
-setup=${1:?usage: installer_test.sh SETUP.exe}
+setup=${1:?usage: installer_test.sh SETUP.exe PACKAGE.zip}
+zip=${2:?usage: installer_test.sh SETUP.exe PACKAGE.zip}
 work=$(mktemp -d)
 . "$here/../checks.sh"
 trap 'end_wine; end_session; rm -rf "$work"' EXIT
@@ -57,10 +59,21 @@ show_trace() {
 install
 if [ "$status" -eq 0 ]; then ok "silent install, status 0"; else fail "install status $status"; show_trace; fi
 
-for file in lumivar.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll \
-    LICENSE.txt Uninstall.exe; do
-    [ -f "$dir/$file" ] && ok "installed $file" || fail "$file not in Program Files\\Lumivar"
-done
+# The ZIP's files below its top folder, and the uninstaller; each of the ZIP's with its bytes.
+mkdir "$work/zip"
+unzip -q "$zip" -d "$work/zip" || fail "cannot unpack $zip"
+top=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
+{ (cd "$top" && find . -type f | cut -c3-); echo Uninstall.exe; } | LC_ALL=C sort >"$work/expected-files"
+(cd "$dir" 2>/dev/null && find . -type f | cut -c3- | LC_ALL=C sort) >"$work/installed-files"
+if [ -s "$work/expected-files" ] && cmp -s "$work/expected-files" "$work/installed-files"; then
+    ok "installed the ZIP's $(($(wc -l <"$work/expected-files") - 1)) files and Uninstall.exe"
+else
+    fail "installed files differ from the ZIP's: $(diff "$work/expected-files" "$work/installed-files" | tr '\n' ' ')"
+fi
+differing=$(cd "$top" && find . -type f | cut -c3- | LC_ALL=C sort | while read -r file; do
+    cmp -s "$file" "$dir/$file" || printf '%s ' "$file"
+done)
+[ -z "$differing" ] && ok "each installed file has the ZIP's bytes" || fail "installed with other bytes: $differing"
 shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -iname 'Lumivar.lnk' 2>/dev/null | head -1)
 [ -n "$shortcut" ] && ok "Start-menu entry ${shortcut#"$WINEPREFIX/drive_c/"}" || fail "no Start-menu entry for all users"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumivar'
