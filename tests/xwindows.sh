@@ -37,14 +37,17 @@ wait_for() {
 }
 
 # settled_shot WINDOW IMAGE: activates WINDOW and grabs it into IMAGE once what it shows has settled:
-# two grabs in a row that agree. Fails after 10 s of change.
+# two grabs in a row that agree, and not of one colour throughout. A window is mapped before it is
+# first painted, and until then the X server shows it in one colour (black): a slow program (under
+# an emulator, or on a busy machine) stays so for longer than two grabs. Fails after 30 s.
 settled_shot() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1
     previous="${2%.*}.previous.png"
     import -window "$1" "$previous"
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         import -window "$1" "$2"
-        if [ "$(compare -metric AE "$previous" "$2" null: 2>&1)" = 0 ]; then
+        if [ "$(compare -metric AE "$previous" "$2" null: 2>&1)" = 0 ] &&
+            [ "$(convert "$2" -format '%k' info:)" -gt 1 ]; then
             rm -f "$previous"
             return 0
         fi
