@@ -59,21 +59,7 @@ show_trace() {
 install
 if [ "$status" -eq 0 ]; then ok "silent install, status 0"; else fail "install status $status"; show_trace; fi
 
-# The ZIP's files below its top folder, and the uninstaller; each of the ZIP's with its bytes.
-mkdir "$work/zip"
-unzip -q "$zip" -d "$work/zip" || fail "cannot unpack $zip"
-top=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
-{ (cd "$top" && find . -type f | cut -c3-); echo Uninstall.exe; } | LC_ALL=C sort >"$work/expected-files"
-(cd "$dir" 2>/dev/null && find . -type f | cut -c3- | LC_ALL=C sort) >"$work/installed-files"
-if [ -s "$work/expected-files" ] && cmp -s "$work/expected-files" "$work/installed-files"; then
-    ok "installed the ZIP's $(($(wc -l <"$work/expected-files") - 1)) files and Uninstall.exe"
-else
-    fail "installed files differ from the ZIP's: $(diff "$work/expected-files" "$work/installed-files" | tr '\n' ' ')"
-fi
-differing=$(cd "$top" && find . -type f | cut -c3- | LC_ALL=C sort | while read -r file; do
-    cmp -s "$file" "$dir/$file" || printf '%s ' "$file"
-done)
-[ -z "$differing" ] && ok "each installed file has the ZIP's bytes" || fail "installed with other bytes: $differing"
+check_installed_files "$dir" "$zip" "$work" Uninstall.exe
 shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -iname 'Lumivar.lnk' 2>/dev/null | head -1)
 [ -n "$shortcut" ] && ok "Start-menu entry ${shortcut#"$WINEPREFIX/drive_c/"}" || fail "no Start-menu entry for all users"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumivar'

@@ -46,14 +46,7 @@ product_icons() {
 run_msiexec /i "$package" /qn
 [ "$status" -eq 0 ] && ok "msiexec /i /qn: status 0" || fail "msiexec /i /qn: status $status"
 
-# The same files as the ZIP, below its top folder.
-unzip -Z1 "$zip" | grep -v '/$' | cut -d/ -f2- | sort >"$work/zip-files"
-(cd "$dir" 2>/dev/null && find . -type f | cut -c3- | sort) >"$work/installed-files"
-if [ -s "$work/zip-files" ] && cmp -s "$work/zip-files" "$work/installed-files"; then
-    ok "installed the ZIP's $(wc -l <"$work/zip-files") files into Program Files\\Lumivar"
-else
-    fail "installed files differ from the ZIP's: $(diff "$work/zip-files" "$work/installed-files" | tr '\n' ' ')"
-fi
+check_installed_files "$dir" "$zip" "$work"
 [ "$(shortcuts | wc -l)" -eq 1 ] && ok "one Start-menu shortcut: $(shortcuts | sed "s|^$WINEPREFIX/drive_c/||")" ||
     fail "Start-menu shortcuts: $(shortcuts)"
 marked wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' >"$work/uninstall.reg"

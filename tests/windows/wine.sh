@@ -62,6 +62,30 @@ unpack_program() {
     [ -n "$exe" ] || { echo "FAIL: no lumivar.exe in $1"; return 1; }
 }
 
+# check_installed_files FOLDER ZIP WORKDIR [OTHER...]: FOLDER holds exactly the files of the portable
+# ZIP (below its top folder), each with the ZIP's bytes, and the OTHER files the installer adds
+# (ok/fail of checks.sh).
+check_installed_files() {
+    installed=$1
+    zip_file=$2
+    unpacked=$3/zip
+    shift 3
+    mkdir "$unpacked" && unzip -q "$zip_file" -d "$unpacked" || { fail "cannot unpack $zip_file"; return; }
+    zip_top=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+    (cd "$zip_top" && find . -type f | cut -c3- | LC_ALL=C sort) >"$unpacked.files"
+    { cat "$unpacked.files"; [ $# -eq 0 ] || printf '%s\n' "$@"; } | LC_ALL=C sort >"$unpacked.expected"
+    (cd "$installed" 2>/dev/null && find . -type f | cut -c3- | LC_ALL=C sort) >"$unpacked.installed"
+    if [ -s "$unpacked.files" ] && cmp -s "$unpacked.expected" "$unpacked.installed"; then
+        ok "installed the ZIP's $(wc -l <"$unpacked.files") files${1:+ and $*}"
+    else
+        fail "installed files differ from the ZIP's: $(diff "$unpacked.expected" "$unpacked.installed" | tr '\n' ' ')"
+    fi
+    differing=$(while read -r file; do
+        cmp -s "$zip_top/$file" "$installed/$file" || printf '%s ' "$file"
+    done <"$unpacked.files")
+    [ -z "$differing" ] && ok "each installed file has the ZIP's bytes" || fail "installed with other bytes: $differing"
+}
+
 # run_msiexec ARGS...: runs Windows Installer, waits for every process it started, and sets status;
 # its output, less Wine's noise, goes to standard output (the test's work folder holds the log).
 run_msiexec() {
