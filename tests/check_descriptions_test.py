@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The descriptions checker on small texts: each case is one fault it must find, or a text it must pass."""
+import contextlib
 import importlib.util
+import io
 import pathlib
 import sys
+import tempfile
 import unittest
 
 spec = importlib.util.spec_from_file_location(
@@ -105,6 +108,36 @@ class CheckerTest(unittest.TestCase):
                         self.assertTrue(any(expected in p for p in problems), problems)
         finally:
             checker.EXCEPTIONS = saved
+
+    def test_whole_set_limits(self):
+        # Only the hard limits fail a set: fluorine's 1003 characters the longest, promethium's text the
+        # shortest. A median or a share of short texts is printed and fails nothing, however far it lies
+        # from the catalogue's figures.
+        cases = [
+            # name, lengths of the texts other than 9 and 61, a text's (proton number, length), exit code
+            ("every text long: median about 900", 900, None, 0),
+            ("every text as short as promethium's", 150, None, 0),
+            ("a text as long as fluorine's", 400, (26, 1003), 1),
+            ("a text shorter than promethium's", 400, (26, 149), 1),
+        ]
+        saved = checker.check_text, checker.load_reference
+        try:
+            checker.check_text = lambda z, text, ref: []
+            checker.load_reference = lambda path: {}
+            for name, length, odd, code in cases:
+                with self.subTest(name), tempfile.TemporaryDirectory() as tmp:
+                    lengths = {z: length for z in range(1, 104)} | {9: 1003, 61: 150, 104: 144, 105: 0}
+                    if odd:
+                        lengths[odd[0]] = odd[1]
+                    path = pathlib.Path(tmp) / "descriptions.txt"
+                    path.write_text("".join(f"{z:03}|{'x' * lengths[z]}\n" for z in range(1, 106)) + "106|-\n",
+                                    encoding="utf-8")
+                    out = io.StringIO()
+                    with contextlib.redirect_stdout(out):
+                        self.assertEqual(checker.main(["check_descriptions.py", str(path)]), code, out.getvalue())
+                    self.assertIn("median", out.getvalue())
+        finally:
+            checker.check_text, checker.load_reference = saved
 
     def test_agreement_with_the_name(self):
         for name, sentence, forms in AGREEMENT_CASES:

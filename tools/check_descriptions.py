@@ -5,7 +5,9 @@ Usage: check_descriptions.py DESCRIPTIONS.txt [--partial] [--bodr elements.xml]
 
 The file holds one entry per line, "NNN|text", NNN the proton number with three digits.
 --partial checks only the entries present (for work in progress) and skips the
-checks that need the whole set (key coverage, the length distribution).
+checks that need the whole set (key coverage, entry order).
+The length distribution (median, shares under 200, 400 and 800 characters) is printed
+for the editors; it is no rule, and no text is cut or padded to move it.
 """
 import re
 import statistics
@@ -278,21 +280,12 @@ def main(argv):
         shorter = [z for z, n in regular.items() if n < len(entries[61])]
         if shorter:
             errors.append(f"texts shorter than promethium's: {shorter}")
-    if not partial and regular:
+    if regular:
+        # For information only: a text's length follows from what it has to say.
         lengths = sorted(list(regular.values()) + ([len(entries[104])] if 104 in entries else []))
-        median = statistics.median(lengths)
-        under200 = sum(n < 200 for n in lengths) / len(lengths)
-        under400 = sum(n < 400 for n in lengths) / len(lengths)
-        under800 = sum(n < 800 for n in lengths) / len(lengths)
-        if not 350 <= median <= 430:
-            errors.append(f"median length {median}, not between 350 and 430")
-        if not 0.06 <= under200 <= 0.16:
-            errors.append(f"{under200:.0%} of the texts under 200 characters, not about a tenth")
-        if not 0.40 <= under400 <= 0.60:
-            errors.append(f"{under400:.0%} of the texts under 400 characters, not about half")
-        if under800 < 0.9:
-            errors.append(f"only {under800:.0%} of the texts under 800 characters")
-        print(f"median {median}, under 200: {under200:.0%}, under 400: {under400:.0%}")
+        shares = ", ".join(f"under {limit}: {sum(n < limit for n in lengths) / len(lengths):.0%}"
+                           for limit in (200, 400, 800))
+        print(f"lengths: median {statistics.median(lengths)}, {shares}")
     for e in errors:
         print(e)
     print(f"{len(entries)} entries, {len(errors)} problems")
