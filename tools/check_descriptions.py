@@ -34,7 +34,6 @@ EXCEPTIONS = {
     2: {"year": "reference gives 1895 (isolation by Ramsay); the text gives 1868, the solar spectrum"},
     4: {"year": "reference gives 1797; Vauquelin announced the oxide in 1798",
         "boil": "the reference's 2 970 °C is an outdated value; the text gives today's 2 469 °C"},
-    12: {"year": "reference gives 1808 (Davy's isolation); the text gives 1755, when Black distinguished magnesia from lime"},
     14: {"year": "reference gives 1823; Berzelius published the isolation in 1824",
          "boil": "the reference's value is too low; the text gives today's 3 265 °C"},
     23: {"year": "reference gives 1830 (Sefström); the text gives del Río's first finding of 1801"},
