@@ -49,6 +49,41 @@ CASES = [
     ("a range with 'až'", GOOD.replace("číslo I.", "čísla I až III."), {}, None),
     ("a range with an unspaced en dash", GOOD.replace("číslo I.", "čísla I–III."), {}, None),
     ("a negative number after a comma is no range", GOOD.replace("číslo I.", "čísla I, III a –I."), {}, None),
+    # Isotopes: the word and the mass number; a mass number glued to a symbol reads as a formula or a unit.
+    ("an isotope glued before its symbol", GOOD.replace("kov.", "kov. Izotop 24Na slouží v lékařství."), {},
+     'isotope written "24Na"'),
+    ("a metastable isotope glued before its symbol", GOOD.replace("kov.", "kov. Izotop 24mNa je krátkodobý."), {},
+     'isotope written "24mNa"'),
+    ("an isotope as symbol, hyphen and number", GOOD.replace("kov.", "kov. Izotop Na-24 slouží v lékařství."), {},
+     'isotope written "Na-24"'),
+    ("an isotope as the word and its mass number",
+     GOOD.replace("kov.", "kov. Izotop sodík 24 slouží v lékařství."), {}, None),
+    ("digits inside formulas and names are no isotopes",
+     GOOD.replace("kov.", "kov. Tvoří Na2O2 a Na3AlF6, jako CuSO4•5 H2O, Nd2Fe14B a vitamin B12."), {}, None),
+]
+
+# Argon and chlorine as the reference gives their masses: a gas's density is the gas's at 0 °C and
+# 101,325 kPa, near what the ideal gas gives for its molecule (Ar, Cl2).
+GAS_REFERENCE = {18: {"bo:mass": "39.948"}, 17: {"bo:mass": "35.453"}}
+GAS_TEXTS = {
+    18: "argon, zn. Ar – chemický prvek VIII. A skupiny, protonové číslo 18, relativní atomová hmotnost "
+        "39,948, hustota plynného argonu 0,00178•103 kg•m–3 (při 0 °C a 101,325 kPa). Bezbarvý vzácný plyn.",
+    17: "chlor, chlorum, značka Cl – chemický prvek ze skupiny halogenů, protonové číslo 17, "
+        "relativní atomová hmotnost 35,45, hustota plynného chloru 0,00321•103 kg•m–3 "
+        "(při 0 °C a 101,325 kPa). Žlutozelený plyn.",
+}
+GAS_CASES = [
+    # name, proton number, (old, new) applied to its text, the problem expected (None: the text passes)
+    ("argon as the gas", 18, ("", ""), None),
+    ("chlorine as the gas, 1.5 % above the ideal gas", 17, ("", ""), None),
+    ("argon as the liquid", 18, ("plynného argonu 0,00178•103 kg•m–3 (při 0 °C a 101,325 kPa)",
+                                 "kapalného argonu 1,40•103 kg•m–3"), "a gas's density"),
+    ("the gas without its conditions", 18, (" (při 0 °C a 101,325 kPa)", ""), "a gas's density"),
+    ("the old conditions", 18, ("(při 0 °C a 101,325 kPa)", "(0 °C, 101 kPa)"), "a gas's density"),
+    ("a slipped zero", 18, ("0,00178", "0,0178"), "gas density 0,0178"),
+    ("chlorine counted as single atoms", 17, ("0,00321", "0,00158"), "gas density 0,00158"),
+    ("a gas's text that gives no density", 18,
+     (", hustota plynného argonu 0,00178•103 kg•m–3 (při 0 °C a 101,325 kPa)", ""), None),
 ]
 
 
@@ -108,6 +143,15 @@ class CheckerTest(unittest.TestCase):
                         self.assertTrue(any(expected in p for p in problems), problems)
         finally:
             checker.EXCEPTIONS = saved
+
+    def test_gas_densities(self):
+        for name, z, (old, new), expected in GAS_CASES:
+            with self.subTest(name):
+                problems = checker.check_text(z, GAS_TEXTS[z].replace(old, new), GAS_REFERENCE)
+                if expected is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertTrue(any(expected in p for p in problems), problems)
 
     def test_whole_set_limits(self):
         # Only the hard limits fail a set: fluorine's 1003 characters the longest, promethium's text the

@@ -80,6 +80,21 @@ PREDICATE_ADJECTIVE = re.compile(
 ELLIPTIC_PASSIVE = re.compile(r"(?:^|[.;,]\s+)([Oo]bjeven[aoi]?)\b(?!\s+byl)")
 # A range of oxidation numbers with a spaced en dash ("II – V") reads like a minus beside "I, –I, –II".
 SPACED_RANGE = re.compile(r"\b[IVX]+ – [IVX]+\b")
+# An isotope is the element's word and its mass number, "kobalt 60", "technecium 99m". Without
+# superscripts "60Co" is a formula, "234mPa" reads as 234 millipascals, and "Co-60" is neither form.
+_SYMBOL_ALTERNATIVES = "|".join(sorted(SYMBOLS, key=len, reverse=True))
+GLUED_ISOTOPE = re.compile(rf"(?<![\w-])\d{{1,3}}m?(?:{_SYMBOL_ALTERNATIVES})\b"
+                           rf"|\b(?:{_SYMBOL_ALTERNATIVES})-\d{{1,3}}m?\b")
+
+# Elements that are gases at room temperature, with the atoms in their molecule. Their densities are
+# all given for the gas at 0 °C and 101,325 kPa, so that a pupil can set one beside another; a liquid's
+# density beside a gas's made krypton look 370 times lighter than argon.
+GASES = {1: 2, 2: 1, 7: 2, 8: 2, 9: 2, 10: 1, 17: 2, 18: 1, 36: 1, 54: 1, 86: 1}
+GAS_DENSITY = re.compile(r"hustota plynného [^\W\d_]+ " + NUMBER + r"•103 kg•m–3 \(při 0 °C a 101,325 kPa\)")
+MOLAR_VOLUME = 22.414  # litres per mole of an ideal gas at 0 °C and 101,325 kPa
+# Real gases differ from the ideal by up to 2 % here (chlorine's tabulated density, radon's); a slipped
+# zero is a factor of ten.
+GAS_TOLERANCE = 0.03
 
 
 def is_neuter(name):
@@ -243,6 +258,19 @@ def check_text(z, text, ref):
         errs.append(f'elliptic "{m.group(1)}" without its auxiliary: write "Byl objeven", "Bylo objeveno" ...')
     for m in SPACED_RANGE.finditer(text):
         errs.append(f'the range "{m.group()}" with a spaced en dash: write "II až V" or "II–V"')
+    for m in GLUED_ISOTOPE.finditer(text):
+        errs.append(f'isotope written "{m.group()}": write the element\'s word and the mass number, as "kobalt 60"')
+    if z in GASES and "hustota" in low:
+        m = GAS_DENSITY.search(text)
+        if not m:
+            errs.append('a gas\'s density not given as '
+                        '"hustota plynného … •103 kg•m–3 (při 0 °C a 101,325 kPa)"')
+        elif r.get("bo:mass"):
+            ideal = GASES[z] * float(r["bo:mass"]) / MOLAR_VOLUME / 1000
+            got = number(m.group(1))
+            if abs(got - ideal) > GAS_TOLERANCE * ideal:
+                errs.append(f"gas density {m.group(1)}•103 kg•m–3, "
+                            f"the ideal gas gives {ideal:.3g}•103 kg•m–3")
     m = re.search(r"oxidační čísl[oa] ([^.;]*)", text)
     if m and not re.match(r"–?[IVX]", m.group(1).strip()):
         errs.append("oxidation numbers not in Roman numerals")
