@@ -1,8 +1,10 @@
 // Lumivar: starts the shell, shows the periodic table and runs the event loop.
-#include "appearance.h"
-#include "display.h"
-#include "form1.h"
-#include "shell.h"
+#include "app/shell.h"
+#include "platform/a11y/roles.h"
+#include "platform/look/fonts.h"
+#include "platform/look/style.h"
+#include "platform/system/display.h"
+#include "ui/main/form1.h"
 
 #include <QApplication>
 
@@ -48,6 +50,7 @@ int main(int, char**)
     // Lets Wayland compositors and task bars match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIVAR_APP_ID));
     platform::applyClassicLook();
+    platform::describeRolesToScreenReaders();
 
     Shell shell;
     shell.form1().show();

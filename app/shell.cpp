@@ -1,12 +1,13 @@
 // Start-up, the secondary windows' lifetime and the end of the run.
-#include "shell.h"
+#include "app/shell.h"
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "main_menu.h"
+#include "ui/about/form2.h"
+#include "ui/author/form3.h"
+#include "ui/main/form1.h"
+#include "ui/menu/main_menu.h"
 
-#include "appearance.h"
+#include "platform/a11y/announcement.h"
+#include "platform/look/style.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,6 +19,9 @@
 #include <utility>
 
 namespace {
+
+// Said when a zoom step is refused, after the desktop's short signal.
+constexpr char16_t kZoomDoesNotFit[] = u"Větší zvětšení není možné: okno by se nevešlo na obrazovku.";
 
 void exitProcess()
 {
@@ -116,13 +120,15 @@ void Shell::zoom(platform::ZoomCommand command)
     const int to = platform::zoomStep(from, command);
     QWidget* const windows[] = {m_form1.get(), m_form2.get(), m_form3.get()};
     for (const QWidget* window : windows) {
-        if (window && window->isVisible() && !platform::fitsScreenAt(*window, from, to))
+        if (window && window->isVisible() && !platform::fitsScreenAt(*window, from, to)) {
+            refuseZoom();
             return;
+        }
     }
     if (to == from)
         return;
     platform::setZoomPercent(to);
-    platform::applyZoomedDefaultFont();
+    platform::applyZoomToLook();
     m_form1->applyZoom();
     if (m_form2)
         m_form2->applyZoom();
@@ -136,6 +142,16 @@ void Shell::zoom(platform::ZoomCommand command)
             platform::keepOnScreen(*window);
         }
     }
+}
+
+void Shell::refuseZoom()
+{
+    // Heard where the keyboard is: the window that asked for the step, else the main window.
+    QWidget* window = QApplication::activeWindow();
+    if (window != m_form2.get() && window != m_form3.get())
+        window = m_form1.get();
+    QApplication::beep();
+    platform::announce(window, QString::fromUtf16(kZoomDoesNotFit));
 }
 
 void Shell::mnuOprogramuItem_Click()

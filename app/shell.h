@@ -1,8 +1,8 @@
 // The application shell: the one instance of each window, showing them and ending the run.
 #pragma once
 
-#include "scoped_hook.h"
-#include "zoom.h"
+#include "platform/design/zoom.h"
+#include "platform/system/scoped_hook.h"
 
 #include <functional>
 #include <memory>
@@ -34,7 +34,8 @@ public:
     static void endRun();
 
     // Zooms every window in or out by a step, or back to the design's size. A step whose windows would
-    // not fit on their screens is not taken.
+    // not fit on their screens is not taken: the desktop's short signal sounds and a screen reader
+    // says why.
     void zoom(platform::ZoomCommand command);
 
     // Menu handlers of the main window.
@@ -43,6 +44,8 @@ public:
     void mnuKonecItem_Click();
 
 private:
+    void refuseZoom();
+
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form3> m_form3;

@@ -6,14 +6,15 @@
 // Prints wall and CPU time from process start to the end of the first frame, peak and private dirty
 // memory at that point, and (lumivar) the mean wall and CPU time of one element selection with its repaint.
 // With --exit-at-first-frame the process ends right after the first frame, for callgrind.
-#include "appearance.h"
-#include "element_catalogue.h"
-#include "face_button.h"
-#include "form1.h"
-#include "form1_design.h"
-#include "main_menu.h"
-#include "shell.h"
-#include "text.h"
+#include "app/shell.h"
+#include "catalogue/element_catalogue.h"
+#include "platform/design/text.h"
+#include "platform/look/fonts.h"
+#include "platform/look/style.h"
+#include "platform/widgets/face_button.h"
+#include "ui/main/form1.h"
+#include "ui/main/form1_design.h"
+#include "ui/menu/main_menu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

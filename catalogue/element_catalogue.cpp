@@ -1,5 +1,5 @@
 // The element table, one record per line in proton-number order, and its two look-ups.
-#include "element_catalogue.h"
+#include "catalogue/element_catalogue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The fixed, read-only table of the 106 elements.
 #pragma once
 
-#include "element_record.h"
+#include "catalogue/element_record.h"
 
 #include <span>
 #include <string_view>

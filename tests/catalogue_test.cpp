@@ -1,5 +1,5 @@
 // The element table: its invariants, the look-up by button name and the texts that must stay as they are.
-#include "element_catalogue.h"
+#include "catalogue/element_catalogue.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The program shows Qt only the font families its windows draw with; those faces hold every character
 // of every text the windows show, so nothing is left to a fallback face that is no longer listed.
-#include "appearance.h"
-#include "element_catalogue.h"
-#include "font_set.h"
-#include "form1_design.h"
+#include "catalogue/element_catalogue.h"
+#include "platform/design/text.h"
+#include "platform/look/font_set.h"
+#include "platform/look/fonts.h"
 #include "shown_texts.h"
-#include "text.h"
+#include "ui/main/form1_design.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,16 +1,18 @@
 // The main window as a user meets it: its controls against the design, the keyboard, element selection
 // and its failures, and what a screen reader hears.
-#include "accessibility.h"
-#include "appearance.h"
+#include "catalogue/element_catalogue.h"
 #include "design_font.h"
-#include "element_catalogue.h"
-#include "face_button.h"
-#include "form1.h"
-#include "runtime.h"
+#include "platform/a11y/announcement.h"
+#include "platform/a11y/roles.h"
+#include "platform/look/colours.h"
+#include "platform/look/fonts.h"
+#include "platform/system/runtime.h"
+#include "platform/widgets/face_button.h"
+#include "platform/widgets/square.h"
+#include "platform/widgets/text_label.h"
 #include "screen_reader.h"
 #include "shown_texts.h"
-#include "square.h"
-#include "text_label.h"
+#include "ui/main/form1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,6 +77,9 @@ class Form1Test : public QObject {
     void click(const QString& button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
 private slots:
+    // As the program does at start-up: the roles screen readers get for its own controls.
+    void initTestCase() { platform::describeRolesToScreenReaders(); }
+
     void init()
     {
         m_form = std::make_unique<Form1>();

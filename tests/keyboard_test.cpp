@@ -1,11 +1,12 @@
 // The keyboard over the element grid as a user meets it: arrows, Home and End move the focus along the
 // table, typed letters move it to an element by its symbol or Czech name; none of this selects, and
 // Tab, Space, Enter and the menu shortcuts do what they did before.
-#include "element_catalogue.h"
-#include "form1.h"
+#include "app/shell.h"
+#include "catalogue/element_catalogue.h"
+#include "platform/a11y/roles.h"
 #include "screen_reader.h"
-#include "shell.h"
 #include "shown_texts.h"
+#include "ui/main/form1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -102,6 +103,9 @@ class KeyboardTest : public QObject {
     }
 
 private slots:
+    // As the program does at start-up: the roles screen readers get for its own controls.
+    void initTestCase() { platform::describeRolesToScreenReaders(); }
+
     void init()
     {
         m_endRuns = 0;

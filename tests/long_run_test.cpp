@@ -1,14 +1,15 @@
 // A long run in one process: selections cycling through every element button, mixed with opening and
 // closing the About and Author windows. Memory must stop growing after the first cycle, and the labels
 // must always show exactly the last element's texts. LUMIVAR_SELECTIONS sets the length (default 20 000).
-#include "element_catalogue.h"
-#include "face_button.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "app/shell.h"
+#include "catalogue/element_catalogue.h"
+#include "platform/a11y/roles.h"
+#include "platform/widgets/face_button.h"
 #include "quiet_offscreen.h"
-#include "shell.h"
 #include "shown_texts.h"
+#include "ui/about/form2.h"
+#include "ui/author/form3.h"
+#include "ui/main/form1.h"
 
 #include <QApplication>
 #include <QTest>
@@ -42,7 +43,11 @@ long peakKilobytes()
 class LongRunTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { quietOffscreenNotes(); }
+    void initTestCase()
+    {
+        quietOffscreenNotes();
+        platform::describeRolesToScreenReaders();
+    }
 
     void selectionsDoNotGrowMemory()
     {

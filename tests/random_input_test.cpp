@@ -1,16 +1,17 @@
 // Seeded random input over every window of the program: mouse clicks, keys and window opens and closes.
 // After each event the program must still hold its invariants. A failure names its seed and step;
 // LUMIVAR_SEED with LUMIVAR_EVENTS replays one run; LUMIVAR_EVENTS alone sets the length of each seed's run.
-#include "element_catalogue.h"
-#include "face_button.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "app/shell.h"
+#include "catalogue/element_catalogue.h"
+#include "platform/a11y/roles.h"
+#include "platform/widgets/face_button.h"
+#include "platform/widgets/square.h"
+#include "platform/widgets/text_label.h"
 #include "quiet_offscreen.h"
-#include "shell.h"
 #include "shown_texts.h"
-#include "square.h"
-#include "text_label.h"
+#include "ui/about/form2.h"
+#include "ui/author/form3.h"
+#include "ui/main/form1.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -82,6 +83,7 @@ private slots:
     void initTestCase()
     {
         quietOffscreenNotes();
+        platform::describeRolesToScreenReaders();
         for (const ElementRecord& r : ElementCatalogue::records())
             m_elementTexts << shownTexts(r);
     }

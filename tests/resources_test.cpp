@@ -1,5 +1,5 @@
 // The pictures built into the program: the Author bitmap with its exact layout, and the window icon.
-#include "icon.h"
+#include "platform/system/icon.h"
 
 #include <QFile>
 #include <QImage>

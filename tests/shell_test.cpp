@@ -1,13 +1,14 @@
 // The shell and the menu as a user drives them: the secondary windows' lifetime, the shortcuts and the
 // end of the run, with the About and Author windows as their designs give them.
+#include "app/shell.h"
 #include "design_font.h"
-#include "face_button.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "picture.h"
-#include "shell.h"
-#include "text_label.h"
+#include "platform/a11y/roles.h"
+#include "platform/widgets/face_button.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/text_label.h"
+#include "ui/about/form2.h"
+#include "ui/author/form3.h"
+#include "ui/main/form1.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -50,6 +51,9 @@ class ShellTest : public QObject {
     }
 
 private slots:
+    // As the program does at start-up: the roles screen readers get for its own controls.
+    void initTestCase() { platform::describeRolesToScreenReaders(); }
+
     void init()
     {
         m_endRuns = 0;

@@ -1,9 +1,9 @@
 // What element selection shows: the nine labels in the order they are written, and what they should hold.
 #pragma once
 
-#include "element_record.h"
-#include "text.h"
-#include "text_label.h"
+#include "catalogue/element_record.h"
+#include "platform/design/text.h"
+#include "platform/widgets/text_label.h"
 
 #include <QStringList>
 

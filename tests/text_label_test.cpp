@@ -1,5 +1,5 @@
 // Labels break at spaces alone and keep every character of their text.
-#include "text_label.h"
+#include "platform/widgets/text_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>

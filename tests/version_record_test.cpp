@@ -1,6 +1,6 @@
 // The Windows executable as Windows itself reads it: the version record of its Properties dialog and
 // the 32 x 32 icon that Explorer shows, taken from the built file with the system's own calls.
-#include "icon.h"
+#include "platform/system/icon.h"
 
 #include <QImage>
 #include <QTest>

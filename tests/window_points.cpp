@@ -2,8 +2,8 @@
 // nine selection labels lies in the client area (pixels) and each button's face colour, for the tests
 // that look at a running program from outside, such as the Windows build under Wine.
 // Lines: "button NAME x y width height RRGGBB" and "label NAME x y width height".
-#include "element_catalogue.h"
-#include "form1_design.h"
+#include "catalogue/element_catalogue.h"
+#include "ui/main/form1_design.h"
 
 #include <algorithm>
 #include <cstdio>

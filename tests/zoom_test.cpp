@@ -1,14 +1,15 @@
 // The zoom as a user drives it with the keys and the wheel: at every step the windows, their controls and
 // fonts are the design's times the zoom, what the accessibility layer reports is what is drawn, the ends
 // and Ctrl+0 hold, and selection, focus and names stay as they were.
-#include "appearance.h"
-#include "face_button.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "shell.h"
-#include "text_label.h"
-#include "zoom.h"
+#include "app/shell.h"
+#include "platform/a11y/roles.h"
+#include "platform/design/zoom.h"
+#include "platform/look/style.h"
+#include "platform/widgets/face_button.h"
+#include "platform/widgets/text_label.h"
+#include "ui/about/form2.h"
+#include "ui/author/form3.h"
+#include "ui/main/form1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -163,7 +164,11 @@ class ZoomTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { platform::applyClassicLook(); }
+    void initTestCase()
+    {
+        platform::applyClassicLook();
+        platform::describeRolesToScreenReaders();
+    }
     void init()
     {
         m_shell = std::make_unique<Shell>();

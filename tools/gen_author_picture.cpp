@@ -1,7 +1,7 @@
 // Writes the picture shown in the About box: a 490 x 201, 24-bit, bottom-up BMP.
 // Usage: gen_author_picture OUTPUT.bmp
 
-#include "author_picture.h"
+#include "resources/author_picture.h"
 
 #include <QColor>
 #include <QFont>

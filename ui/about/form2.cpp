@@ -1,8 +1,7 @@
 // The About window, built from its design; it has no behaviour of its own.
-#include "form2.h"
+#include "ui/about/form2.h"
 
-#include "design.h"
-#include "window_kind.h"
+#include "platform/form/window_kind.h"
 
 namespace {
 
@@ -33,15 +32,10 @@ constexpr std::array<LabelDesign, 2> kLabels{{
 
 Form2::Form2(QWidget* parent)
     : QWidget(parent)
+    , m_layout(this, this, kClientWidth, kClientHeight)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O programu"));
-    platform::makeFixedWindow(this, this, kClientWidth, kClientHeight, QColor::fromRgb(kBackground), true);
-    platform::buildLabels(this, kLabels);
-}
-
-void Form2::applyZoom()
-{
-    platform::fixClientSize(this, this, kClientWidth, kClientHeight);
-    platform::zoomLabels(this, kLabels);
+    platform::makeFixedWindow(m_layout, QColor::fromRgb(kBackground), true);
+    m_layout.buildLabels(kLabels);
 }

@@ -1,11 +1,11 @@
 // The Author window, built from its design; it has no behaviour of its own.
-#include "form3.h"
+#include "ui/author/form3.h"
 
-#include "appearance.h"
-#include "author_picture.h"
-#include "picture.h"
-#include "twips.h"
-#include "window_kind.h"
+#include "platform/design/twips.h"
+#include "platform/form/window_kind.h"
+#include "platform/look/colours.h"
+#include "platform/widgets/picture.h"
+#include "resources/author_picture.h"
 
 #include <QStringList>
 
@@ -32,24 +32,17 @@ QString textAlternative()
 
 Form3::Form3(QWidget* parent)
     : QWidget(parent)
+    , m_layout(this, this, kClientWidth, kClientHeight)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Autor"));
     // The background is the button face; the picture covers all of it.
-    platform::makeFixedWindow(this, this, kClientWidth, kClientHeight,
-                              platform::classicPalette().color(QPalette::Button), true);
+    platform::makeFixedWindow(m_layout, platform::classicPalette().color(QPalette::Button), true);
     auto* image = new platform::Picture(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(platform::toPixels(kImage1, platform::zoomPercent()));
+    m_layout.place(image, kImage1);
     image->setImage(QImage(QString::fromLatin1(kPicture)));
     image->setAccessibleName(textAlternative());
     // The picture is what a keyboard user reaches in the window; it draws no focus mark.
     image->setFocusPolicy(Qt::StrongFocus);
-}
-
-void Form3::applyZoom()
-{
-    platform::fixClientSize(this, this, kClientWidth, kClientHeight);
-    findChild<platform::Picture*>(QStringLiteral("Image1"))
-        ->setGeometry(platform::toPixels(kImage1, platform::zoomPercent()));
 }

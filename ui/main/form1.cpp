@@ -1,17 +1,17 @@
 // Building the main window from its design, and element selection.
-#include "form1.h"
+#include "ui/main/form1.h"
 
-#include "accessibility.h"
-#include "element_catalogue.h"
-#include "face_button.h"
-#include "form1_design.h"
-#include "grid_navigator.h"
-#include "icon.h"
-#include "surface.h"
-#include "text.h"
-#include "text_label.h"
-#include "window_kind.h"
-#include "zoom.h"
+#include "catalogue/element_catalogue.h"
+#include "platform/a11y/announcement.h"
+#include "platform/design/text.h"
+#include "platform/design/zoom.h"
+#include "platform/form/window_kind.h"
+#include "platform/system/icon.h"
+#include "platform/widgets/face_button.h"
+#include "platform/widgets/surface.h"
+#include "platform/widgets/text_label.h"
+#include "ui/main/form1_design.h"
+#include "ui/main/grid_navigator.h"
 
 #include <QIcon>
 #include <QMenu>
@@ -58,38 +58,29 @@ QString fieldText(const ElementRecord& r, form1::Field field)
     return {};
 }
 
-// An element button's font and rectangle at the given zoom: the symbols of three letters take the
-// smaller font.
-void placeElementButton(platform::FaceButton& button, const ElementRecord& r, const QFont& regular,
-                        const QFont& small, int zoom)
-{
-    button.setFont(r.symbol.size() == 3 ? small : regular);
-    button.setGeometry(platform::toPixels(form1::buttonRect(r.gridRow, r.gridColumn), zoom));
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent)
     , m_client(new platform::Surface(this))
+    , m_layout(this, m_client, form1::kClientWidth, form1::kClientHeight)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(form1::kCaption));
     setWindowIcon(QIcon(QPixmap::fromImage(platform::loadIcon(QStringLiteral(":/lumivar/lumivar.ico")))));
     m_client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(m_client);
-    platform::makeFixedWindow(this, m_client, form1::kClientWidth, form1::kClientHeight,
-                              QColor::fromRgb(form1::kBackground), false);
-    m_client->setFont(platform::font(platform::kDefaultFont));
+    platform::makeFixedWindow(m_layout, QColor::fromRgb(form1::kBackground), false);
+    m_layout.keepFont(m_client, platform::kDefaultFont);
 
     buildElementButtons();
-    platform::buildLabels(m_client, form1::kLabels);
-    platform::buildSquares(m_client, form1::kSquares);
+    m_layout.buildLabels(form1::kLabels);
+    m_layout.buildSquares(form1::kSquares);
 
     for (std::size_t i = 0; i < form1::kSelectionTargets.size(); ++i) {
         const form1::Target& t = form1::kSelectionTargets[i];
-        m_targets[i] = m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.label));
-        m_client->findChild<platform::TextLabel*>(QString::fromLatin1(t.caption))->setBuddy(m_targets[i]);
+        m_targets[i] = &m_layout.label(t.label);
+        m_layout.label(t.caption).setBuddy(m_targets[i]);
     }
 }
 
@@ -109,49 +100,34 @@ void Form1::buildElementButtons()
 
     // Arrows and typed letters move the focus among the buttons.
     auto* navigator = new GridNavigator(m_client);
-    const int zoom = platform::zoomPercent();
-    const QFont regular = platform::font(form1::kArialBold, zoom);
-    const QFont small = platform::font(form1::kArialBoldSmall, zoom);
+    m_buttons.assign(ElementCatalogue::records().size() + 1, nullptr);
     for (const auto& [number, r] : numbered) {
         auto* button = new platform::FaceButton(m_client);
         const QString name = QString::fromLatin1(r->buttonName.data(), r->buttonName.size());
         const form1::CategoryDesign& category = categoryDesign(r->category);
         button->setObjectName(name);
         button->setText(toQString(r->symbol));
-        placeElementButton(*button, *r, regular, small, zoom);
+        // The symbols of three letters take the smaller font.
+        m_layout.place(button, form1::buttonRect(r->gridRow, r->gridColumn),
+                       r->symbol.size() == 3 ? form1::kArialBoldSmall : form1::kArialBold);
         button->setFaceColour(QColor::fromRgb(category.colour));
         button->setAccessibleName(toQString(r->czechName) + QStringLiteral(", ") + toQString(r->symbol));
         button->setAccessibleDescription(toQString(category.spokenName));
         platform::bindClick(button,
                             [this, name = std::string(r->buttonName)] { return CommandN_Click(name); });
         navigator->watch(*r, button);
-    }
-}
-
-void Form1::placeElementButtons()
-{
-    const int zoom = platform::zoomPercent();
-    const QFont regular = platform::font(form1::kArialBold, zoom);
-    const QFont small = platform::font(form1::kArialBoldSmall, zoom);
-    for (const ElementRecord& r : ElementCatalogue::records()) {
-        auto* button = m_client->findChild<platform::FaceButton*>(
-            QString::fromLatin1(r.buttonName.data(), r.buttonName.size()), Qt::FindDirectChildrenOnly);
-        placeElementButton(*button, r, regular, small, zoom);
+        m_buttons.at(std::size_t(r->protonNumber)) = button;
     }
 }
 
 void Form1::applyZoom()
 {
-    platform::fixClientSize(this, m_client, form1::kClientWidth, form1::kClientHeight);
+    m_layout.applyZoom();
+    // The menu bar and its drop-down, made by the shell after the window, are drawn in the dialog font.
     const QFont dialogFont = platform::font(platform::kDefaultFont, platform::zoomPercent());
-    m_client->setFont(dialogFont);
-    // The menu bar and its drop-down are drawn in the dialog font too.
     menuBar()->setFont(dialogFont);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->setFont(dialogFont);
-    placeElementButtons();
-    platform::zoomLabels(m_client, form1::kLabels);
-    platform::zoomSquares(m_client, form1::kSquares);
 }
 
 platform::Status Form1::CommandN_Click(std::string_view buttonName)
@@ -174,8 +150,7 @@ void Form1::tellScreenReaders(const ElementRecord& shown)
     // The shown element's button says so, for a screen reader's "where am I"; the one shown before
     // goes back to its category alone.
     const auto describe = [this](const ElementRecord& r, bool isShown) {
-        const QString name = QString::fromLatin1(r.buttonName.data(), r.buttonName.size());
-        if (auto* button = m_client->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+        if (QWidget* button = m_buttons.at(std::size_t(r.protonNumber))) {
             const QString category = toQString(categoryDesign(r.category).spokenName);
             const QString description =
                 isShown ? category + QStringLiteral(". ") + QString::fromUtf8(form1::kSpokenShown) : category;

@@ -1,16 +1,19 @@
 // The main window: the periodic table, the information panel, the legend and the description box.
 #pragma once
 
-#include "runtime.h"
+#include "platform/form/builder.h"
+#include "platform/system/runtime.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+class FaceButton;
 class TextLabel;
-}
+} // namespace platform
 struct ElementRecord;
 
 class Form1 : public QMainWindow {
@@ -29,10 +32,11 @@ public:
 
 private:
     void buildElementButtons();
-    void placeElementButtons();
     void tellScreenReaders(const ElementRecord& shown);
 
     QWidget* m_client = nullptr;
+    platform::FormLayout m_layout;
+    std::vector<platform::FaceButton*> m_buttons;    // by proton number, from 1
     std::array<platform::TextLabel*, 9> m_targets{}; // in the order selection writes them
     const ElementRecord* m_shown = nullptr;          // whose button says that it is shown
 };

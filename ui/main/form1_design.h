@@ -1,8 +1,8 @@
 // The main window's design: its own properties, the category colours and every fixed control.
 #pragma once
 
-#include "design.h"
-#include "element_record.h"
+#include "catalogue/element_record.h"
+#include "platform/form/builder.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The grid moves of the arrow keys, Home and End, and the search behind typed letters.
-#include "grid_navigator.h"
+#include "ui/main/grid_navigator.h"
 
-#include "element_record.h"
-#include "text.h"
+#include "catalogue/element_record.h"
+#include "platform/design/text.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The menu is built once from its design and never changes afterwards.
-#include "main_menu.h"
+#include "ui/menu/main_menu.h"
 
-#include "menu_design.h"
-#include "text.h"
+#include "platform/design/text.h"
+#include "ui/menu/menu_design.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
 // Frame flags and fixed size for the program's windows.
-#include "window_kind.h"
+#include "platform/form/window_kind.h"
 
-#include "accessibility.h"
-#include "surface.h"
-#include "twips.h"
+#include "platform/design/twips.h"
+#include "platform/form/builder.h"
+#include "platform/widgets/surface.h"
 
 #include <QAction>
 #include <QLayout>
@@ -12,11 +12,10 @@
 
 namespace platform {
 
-void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
-                     const QColor& background, bool tool)
+void makeFixedWindow(const FormLayout& layout, const QColor& background, bool tool)
 {
-    static const bool rolesDescribed = (describeRolesToScreenReaders(), true);
-    Q_UNUSED(rolesDescribed);
+    QWidget* const window = layout.window();
+    QWidget* const client = layout.client();
     // On Windows the fixed-size hint gives the thin frame of a fixed window: without it the frame
     // offers resizing (the border's sizing cursors, a window manager's resize under Wine) that the
     // fixed size then refuses. Elsewhere Qt ignores it.
@@ -42,7 +41,7 @@ void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int
     // Fixing the client alone leaves the frame resizable: fix the top level too, menu bar included.
     if (window->layout())
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    fixClientSize(window, client, clientWidthTwips, clientHeightTwips);
+    fixClientSize(window, client, layout.clientTwips().width(), layout.clientTwips().height());
 }
 
 void fixClientSize(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips)

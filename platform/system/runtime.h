@@ -1,7 +1,7 @@
 // Checked writes to controls, and the run-time error report that a failed handler passes on.
 #pragma once
 
-#include "scoped_hook.h"
+#include "platform/system/scoped_hook.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The checked text setter, the fault hook and the run-time error report.
-#include "runtime.h"
+#include "platform/system/runtime.h"
 
-#include "text_label.h"
+#include "platform/widgets/text_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>

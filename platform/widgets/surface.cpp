@@ -1,5 +1,5 @@
 // Painting of Surface.
-#include "surface.h"
+#include "platform/widgets/surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

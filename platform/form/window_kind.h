@@ -7,12 +7,13 @@ class QWidget;
 
 namespace platform {
 
-// Gives the top-level window its frame flags, and fixes the client widget's size and background
-// (a Surface paints it; any other widget gets it through its palette).
+class FormLayout;
+
+// Gives the layout's top-level window its frame flags, and fixes its client widget's size and
+// background (a Surface paints it; any other widget gets it through its palette).
 // A tool window is a utility window of its owner, closed by Escape; the main window keeps a task-bar
 // entry.
-void makeFixedWindow(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips,
-                     const QColor& background, bool tool);
+void makeFixedWindow(const FormLayout& layout, const QColor& background, bool tool);
 
 // Fixes the client's size, and the window's with it, at the current zoom.
 void fixClientSize(QWidget* window, QWidget* client, int clientWidthTwips, int clientHeightTwips);

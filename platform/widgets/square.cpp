@@ -1,8 +1,8 @@
 // Painting of Square.
-#include "square.h"
+#include "platform/widgets/square.h"
 
-#include "outline.h"
-#include "zoom.h"
+#include "platform/widgets/outline.h"
+#include "platform/widgets/zoomed_painting.h"
 
 #include <QPainter>
 
@@ -33,13 +33,8 @@ void Square::paintEvent(QPaintEvent*)
     if (!m_outline.isValid())
         return;
     // The outline is a design pixel wide, scaled with the zoom.
-    const int zoom = zoomPercent();
-    if (zoom == 100) {
-        drawOutline(painter, rect(), m_outline);
-        return;
-    }
-    painter.scale(zoomFactor(zoom), zoomFactor(zoom));
-    drawOutline(painter, designRect(rect(), zoom), m_outline);
+    const ZoomedPainting zoomed(painter, *this);
+    drawOutline(painter, zoomed.rect(), m_outline);
 }
 
 } // namespace platform

@@ -1,7 +1,5 @@
 // Painting and keyboard handling of FaceButton.
-#include "face_button.h"
-
-#include "zoom.h"
+#include "platform/widgets/face_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -42,21 +40,17 @@ void FaceButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // Zoomed, the button is painted in design pixels with the zoom as the painter's scale, as a display
     // scale paints it: edges and focus mark in proportion, the caption drawn from its outlines.
-    const int zoom = zoomPercent();
-    QRect area = rect();
-    if (zoom != 100) {
-        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
-        area = designRect(rect(), zoom);
-    }
+    const ZoomedPainting zoomed(painter, *this);
+    const QRect area = zoomed.rect();
     const bool sunken = isDown();
     drawBevel(painter, area, palette(), sunken, m_face);
 
     const int shift = sunken ? 1 : 0;
-    const QFont caption = zoom == 100 ? font() : designFont(font(), zoom);
+    const QFont caption = m_font.of(*this);
     painter.setFont(caption);
     painter.setPen(palette().color(QPalette::ButtonText));
     // Centred by hand: the single-line caption needs none of the general text layout.
-    const QFontMetrics metrics = zoom == 100 ? fontMetrics() : QFontMetrics(caption);
+    const QFontMetrics metrics(caption);
     const int x = (area.width() - metrics.horizontalAdvance(text())) / 2 + shift;
     const int y = (area.height() - metrics.height()) / 2 + metrics.ascent() + shift;
     painter.drawText(x, y, text());

@@ -2,6 +2,8 @@
 // pressed look and dotted focus mark.
 #pragma once
 
+#include "platform/widgets/zoomed_painting.h"
+
 #include <QAbstractButton>
 
 namespace platform {
@@ -13,6 +15,9 @@ public:
 
     void setFaceColour(const QColor& colour);
     QColor faceColour() const { return m_face; }
+
+    // The caption's font at the design's size; the button shows it at the given zoom.
+    void setDesignFont(const QFont& design, int zoom) { m_font.set(*this, design, zoom); }
 
     QSize sizeHint() const override;
 
@@ -26,6 +31,7 @@ protected:
 
 private:
     QColor m_face;
+    DesignFont m_font;
 };
 
 } // namespace platform

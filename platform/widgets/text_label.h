@@ -1,6 +1,8 @@
 // A static text that wraps at spaces only, draws from its top-left corner and clips at its edges.
 #pragma once
 
+#include "platform/widgets/zoomed_painting.h"
+
 #include <QLabel>
 #include <QTextLayout>
 
@@ -16,6 +18,9 @@ public:
     // Replaces the text. Assistive technology reads it as the label's name; a caption is a label of
     // its own whose buddy this one is, so that each is read once.
     void setDisplayText(const QString& text);
+
+    // The text's font at the design's size; the label shows it at the given zoom.
+    void setDesignFont(const QFont& design, int zoom) { m_font.set(*this, design, zoom); }
 
     void setBordered(bool bordered);
     bool isBordered() const { return m_bordered; }
@@ -40,6 +45,7 @@ private:
     const QTextLayout& laidOut() const;
 
     bool m_bordered = false;
+    DesignFont m_font;
     mutable QTextLayout m_layout;
     mutable int m_layoutWidth = -1;
 };

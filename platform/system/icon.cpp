@@ -1,5 +1,5 @@
 // A small reader for bitmap-based .ico files.
-#include "icon.h"
+#include "platform/system/icon.h"
 
 #include <QFile>
 #include <QtEndian>

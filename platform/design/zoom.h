@@ -5,8 +5,7 @@
 #include <functional>
 #include <optional>
 
-class QEvent;
-class QFont;
+class QKeyEvent;
 class QRect;
 class QWidget;
 
@@ -16,13 +15,30 @@ namespace platform {
 inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
 
 int zoomPercent();
+// Only the steps above are zooms: anything else is a programming error, stopped in debug builds.
 void setZoomPercent(int percent);
 
 enum class ZoomCommand { In, Out, Reset };
 
-// The command of a key press or wheel turn: Ctrl with plus, equals (plus without Shift on some layouts),
-// minus or 0, on the main keys or the keypad; Ctrl with the wheel. Anything else: none.
-std::optional<ZoomCommand> zoomCommandFor(const QEvent& event);
+// The command of a key press: Ctrl with plus, equals (plus without Shift on some layouts), minus or 0,
+// on the main keys or the keypad. Anything else: none.
+std::optional<ZoomCommand> zoomCommandFor(const QKeyEvent& key);
+
+// Adds up a wheel's turns into whole notches of 120 units, the size of one click of a classic wheel.
+// Touchpads, smooth-scrolling wheels and pinches send many small turns; each full notch, in either
+// direction, is one zoom step, and what is left over waits for the next turn.
+class WheelNotches {
+public:
+    // The notches completed by this turn: positive away from the user (zoom in), negative towards.
+    int add(int angleDelta);
+    // Forgets a part-turned notch, when the wheel turns without Ctrl.
+    void reset() { m_rest = 0; }
+
+private:
+    int m_rest = 0;
+};
+
+inline constexpr int kWheelNotch = 120;
 
 // The step that a command leads to from the current one; at either end the same step.
 int zoomStep(int percent, ZoomCommand command);
@@ -40,8 +56,8 @@ constexpr double zoomFactor(int percent)
     return percent / 100.0;
 }
 
-// Hands the zoom commands of the keys and wheel turns that reach the window (those its controls leave
-// unused) to onCommand, and keeps them from going further.
+// Hands the zoom commands of the keys and Ctrl+wheel turns that reach the window (those its controls
+// leave unused) to onCommand, one per key press or full wheel notch, and keeps them from going further.
 void watchZoomKeys(QWidget* window, std::function<void(ZoomCommand)> onCommand);
 
 // Whether the window, shown at zoom `from`, would fit into its screen's available area at zoom `to`.
@@ -52,9 +68,5 @@ void keepOnScreen(QWidget& window);
 
 // A control's rectangle in design pixels, for painting with the zoom as the painter's scale.
 QRect designRect(const QRect& zoomed, int percent);
-
-// The font that a zoomed font was made from: zoomed controls lay out and paint their text in it, in
-// design pixels under the zoom's scale, as a display scale does.
-QFont designFont(const QFont& zoomed, int percent);
 
 } // namespace platform

@@ -1,7 +1,6 @@
 // The current zoom and the keys that change it.
-#include "zoom.h"
+#include "platform/design/zoom.h"
 
-#include <QFont>
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>
@@ -16,6 +15,12 @@ namespace {
 
 int g_zoomPercent = kZoomSteps.front();
 
+// Shift and the keypad are allowed: plus needs Shift on some layouts, and 0 needs it on Czech.
+bool withCtrl(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
+}
+
 // One type test per event of the window; the rest only for the keys and wheel turns that reach it.
 class ZoomKeys : public QObject {
 public:
@@ -26,17 +31,30 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
-            return QObject::eventFilter(watched, event);
-        const std::optional<ZoomCommand> command = zoomCommandFor(*event);
-        if (!command)
-            return false;
-        m_onCommand(*command);
-        return true;
+        if (event->type() == QEvent::KeyPress) {
+            const std::optional<ZoomCommand> command = zoomCommandFor(static_cast<const QKeyEvent&>(*event));
+            if (!command)
+                return false;
+            m_onCommand(*command);
+            return true;
+        }
+        if (event->type() == QEvent::Wheel) {
+            const auto& wheel = static_cast<const QWheelEvent&>(*event);
+            if (!withCtrl(wheel.modifiers())) {
+                m_notches.reset();
+                return false;
+            }
+            // A part of a notch is taken too: Ctrl+wheel zooms, it scrolls nothing.
+            for (int n = m_notches.add(wheel.angleDelta().y()); n != 0; n += n > 0 ? -1 : 1)
+                m_onCommand(n > 0 ? ZoomCommand::In : ZoomCommand::Out);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void(ZoomCommand)> m_onCommand;
+    WheelNotches m_notches;
 };
 
 } // namespace
@@ -48,39 +66,37 @@ int zoomPercent()
 
 void setZoomPercent(int percent)
 {
+    Q_ASSERT_X(std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end(), "setZoomPercent",
+               "not one of the zoom steps");
     g_zoomPercent = percent;
 }
 
-std::optional<ZoomCommand> zoomCommandFor(const QEvent& event)
+std::optional<ZoomCommand> zoomCommandFor(const QKeyEvent& key)
 {
-    // Shift and the keypad are allowed: plus needs Shift on some layouts, and 0 needs it on Czech.
-    const auto withCtrl = [](Qt::KeyboardModifiers modifiers) {
-        return (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
-    };
-    if (event.type() == QEvent::KeyPress) {
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        if (!withCtrl(key.modifiers()))
-            return std::nullopt;
-        switch (key.key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            return ZoomCommand::In;
-        case Qt::Key_Minus:
-            return ZoomCommand::Out;
-        case Qt::Key_0:
-            return ZoomCommand::Reset;
-        default:
-            return std::nullopt;
-        }
+    if (key.type() != QEvent::KeyPress || !withCtrl(key.modifiers()))
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ZoomCommand::In;
+    case Qt::Key_Minus:
+        return ZoomCommand::Out;
+    case Qt::Key_0:
+        return ZoomCommand::Reset;
+    default:
+        return std::nullopt;
     }
-    if (event.type() == QEvent::Wheel) {
-        const auto& wheel = static_cast<const QWheelEvent&>(event);
-        const int turn = wheel.angleDelta().y();
-        if (!withCtrl(wheel.modifiers()) || turn == 0)
-            return std::nullopt;
-        return turn > 0 ? ZoomCommand::In : ZoomCommand::Out;
-    }
-    return std::nullopt;
+}
+
+int WheelNotches::add(int angleDelta)
+{
+    // A turn back starts afresh: a part-turned notch in the other direction is not taken from it.
+    if ((m_rest > 0 && angleDelta < 0) || (m_rest < 0 && angleDelta > 0))
+        m_rest = 0;
+    m_rest += angleDelta;
+    const int notches = m_rest / kWheelNotch; // towards zero: a part-turned notch stays in the rest
+    m_rest -= notches * kWheelNotch;
+    return notches;
 }
 
 int zoomStep(int percent, ZoomCommand command)
@@ -134,14 +150,6 @@ QRect designRect(const QRect& zoomed, int percent)
 {
     const double factor = zoomFactor(percent);
     return QRect(0, 0, qRound(zoomed.width() / factor), qRound(zoomed.height() / factor));
-}
-
-QFont designFont(const QFont& zoomed, int percent)
-{
-    QFont design = zoomed;
-    if (zoomed.pixelSize() > 0)
-        design.setPixelSize(qRound(zoomed.pixelSize() / zoomFactor(percent)));
-    return design;
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // Design lengths in twips and their conversion to Qt's device-independent pixels, at a zoom.
 #pragma once
 
-#include "zoom.h"
+#include "platform/design/zoom.h"
 
 #include <QRect>
 

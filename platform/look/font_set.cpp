@@ -1,7 +1,7 @@
 // Narrowing fontconfig's list of faces for this process. Qt builds its font database from every face
 // fontconfig lists; on a desktop with thousands of fonts that costs more time and memory than the
 // whole main window, though the program draws with two or three families.
-#include "font_set.h"
+#include "platform/look/font_set.h"
 
 #if defined(LUMIVAR_FONTCONFIG)
 #include <fontconfig/fontconfig.h>

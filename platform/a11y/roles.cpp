@@ -1,10 +1,11 @@
-// Announcements and roles for screen readers, on Qt's accessibility interfaces.
-#include "accessibility.h"
+// The roles and names that the program's own controls give screen readers, on Qt's accessibility
+// interfaces.
+#include "platform/a11y/roles.h"
 
-#include "picture.h"
+#include "platform/a11y/announcement.h"
+#include "platform/widgets/picture.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
@@ -13,58 +14,9 @@
 #include <QStyle>
 #include <QWidget>
 
-#include <utility>
-
 namespace platform {
 
 namespace {
-
-// The spoken text as an object of its own: no widget, so nothing is drawn and no control is added to
-// any window; its accessible interface is a notification whose name is the text.
-class Announcement : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    QString text;
-};
-
-class AccessibleAnnouncement : public QAccessibleObject, public QAccessibleValueInterface {
-public:
-    explicit AccessibleAnnouncement(Announcement* announcement)
-        : QAccessibleObject(announcement)
-    {
-    }
-
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? static_cast<Announcement*>(object())->text : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
-    }
-
-    // The value is the text: the bridges read it when told that it changed.
-    QVariant currentValue() const override { return text(QAccessible::Name); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
-};
 
 // What a screen reader says for an entry: its caption without the blank space that only lays the
 // menu out, and without access-key marks ("&&" stands for one ampersand).
@@ -191,58 +143,55 @@ QWidget* menuShowing(QAction* action)
     return nullptr;
 }
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+QAccessibleInterface* accessibleMenuEntry(QObject* object)
 {
-    // Qt's menus ask for their entries' interfaces here before making their own.
-    if (className == QLatin1String("QAction")) {
-        auto* action = static_cast<QAction*>(object);
-        QWidget* menu = menuShowing(action);
-        return menu ? new AccessibleMenuEntry(action, menu) : nullptr;
-    }
-    if (className == QLatin1String("platform::Announcement"))
-        return new AccessibleAnnouncement(static_cast<Announcement*>(object));
-    if (className == QLatin1String("platform::Picture"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    // Asked first for the most derived class: a top-level window whose nearest Qt class is QWidget.
-    if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
+    auto* action = static_cast<QAction*>(object);
+    QWidget* menu = menuShowing(action);
+    return menu ? new AccessibleMenuEntry(action, menu) : nullptr;
 }
 
-AnnouncementHook& announcementHook()
+QAccessibleInterface* accessiblePicture(QObject* object)
 {
-    static AnnouncementHook hook;
-    return hook;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+// Reached only for a widget whose own classes have no interface: a top-level one is a window.
+QAccessibleInterface* accessiblePlainWidget(QObject* object)
+{
+    auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
+struct Described {
+    const QMetaObject* type;
+    QAccessibleInterface* (*make)(QObject* object);
+};
+
+// Qt asks the factory for an object's class first and then, while nobody answers, for each of its base
+// classes: each row answers for its class, found by its meta-object. Qt's menus ask for their entries
+// (actions) here before making their own.
+const Described kDescribed[] = {
+    {&QAction::staticMetaObject, accessibleMenuEntry},
+    {&Announcement::staticMetaObject, Announcement::accessibleFor},
+    {&Picture::staticMetaObject, accessiblePicture},
+    {&QWidget::staticMetaObject, accessiblePlainWidget},
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    for (const Described& d : kDescribed) {
+        if (className == QLatin1String(d.type->className()))
+            return d.make(object);
+    }
+    return nullptr;
 }
 
 } // namespace
 
-void announce(QWidget* window, const QString& text)
-{
-    if (announcementHook())
-        announcementHook()(text);
-    if (!QAccessible::isActive())
-        return;
-    auto* announcement = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcement)
-        announcement = new Announcement(window);
-    announcement->text = text;
-    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    QAccessibleValueChangeEvent changed(announcement, text);
-    QAccessible::updateAccessibility(&changed);
-}
-
-AnnouncementHook setAnnouncementHook(AnnouncementHook hook)
-{
-    return std::exchange(announcementHook(), std::move(hook));
-}
-
 void describeRolesToScreenReaders()
 {
-    QAccessible::installFactory(accessibleFor);
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace platform
-
-#include "accessibility.moc"

@@ -1,5 +1,5 @@
 // The display check of X11 and Wayland sessions.
-#include "display.h"
+#include "platform/system/display.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // Painting of Picture.
-#include "picture.h"
+#include "platform/widgets/picture.h"
 
-#include "zoom.h"
+#include "platform/widgets/zoomed_painting.h"
 
 #include <QPainter>
 
@@ -23,8 +23,7 @@ void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // Zoomed, the picture's pixels grow as a display scale grows them: each drawn as a block.
-    if (const int zoom = zoomPercent(); zoom != 100)
-        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
+    [[maybe_unused]] const ZoomedPainting zoomed(painter, *this);
     painter.drawImage(QPoint(0, 0), m_image);
 }
 

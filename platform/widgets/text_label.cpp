@@ -1,8 +1,8 @@
 // Line breaking at spaces and top-left drawing for TextLabel.
-#include "text_label.h"
+#include "platform/widgets/text_label.h"
 
-#include "outline.h"
-#include "zoom.h"
+#include "platform/design/zoom.h"
+#include "platform/widgets/outline.h"
 
 #include <QPainter>
 
@@ -124,7 +124,7 @@ const QTextLayout& TextLabel::laidOut() const
     // at every zoom; painting scales it.
     const int zoom = zoomPercent();
     const int width = paintedTextArea(zoom).width();
-    const QFont shown(zoom == 100 ? font() : designFont(font(), zoom), this);
+    const QFont shown(m_font.of(*this), this);
     if (width != m_layoutWidth || m_layout.text() != text() || !(m_layout.font() == shown)) {
         m_layout.setText(text());
         m_layout.setFont(shown);
@@ -147,12 +147,10 @@ void TextLabel::paintEvent(QPaintEvent*)
     // Zoomed, the label is painted in design pixels with the zoom as the painter's scale, as a display
     // scale paints it: the border stays a design pixel wide, and the glyphs are drawn from their outlines
     // at the zoomed size, on the design's lines.
-    const int zoom = zoomPercent();
-    if (zoom != 100)
-        painter.scale(zoomFactor(zoom), zoomFactor(zoom));
+    const ZoomedPainting zoomed(painter, *this);
+    const int zoom = zoomed.zoom();
     if (m_bordered)
-        drawOutline(painter, zoom == 100 ? rect() : designRect(rect(), zoom),
-                    palette().color(QPalette::WindowText));
+        drawOutline(painter, zoomed.rect(), palette().color(QPalette::WindowText));
     // An empty label draws no text, so it needs no font engine: its font is loaded at its first text.
     if (text().isEmpty())
         return;
