@@ -592,6 +592,52 @@ private slots:
                              [](const Told& t) { return t.type == QAccessible::Focus; }));
     }
 
+    // To assistive technology the notification is a child of its window, as it is to Qt: the window
+    // lists it, it names the window as its parent. It carries its text as its name, with no value for
+    // a client to read as a number, is shown to assistive technology from its first announcement on,
+    // and draws nothing.
+    void announcementBelongsToItsWindow()
+    {
+        auto* announcement = new platform::Announcement(m_form.get());
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcement);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QVERIFY(notification->state().invisible);
+        announcement->say(QStringLiteral("Železo, Fe"));
+        announcement->say(QStringLiteral("Sodík, Na"));
+        QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Sodík, Na"));
+        QVERIFY(!notification->state().invisible);
+        QVERIFY(!notification->valueInterface());
+        QVERIFY(!announcement->isVisible());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
+        QCOMPARE(notification->parent()->object(), m_form.get());
+        const int index = window->indexOfChild(notification);
+        QVERIFY(index >= 0);
+        QCOMPARE(window->child(index)->object(), announcement);
+    }
+
+    // Where the platform has an accessibility layer, each announcement hides the one before: shows and
+    // hides come in pairs, and one at most is shown.
+    void announcementsAreShownAndHiddenInPairs()
+    {
+        askAsAScreenReader(m_form.get());
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility layer on this platform");
+        g_told.clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTold);
+        click("Command19");
+        click("Command3");
+        QAccessible::installUpdateHandler(previous);
+        QStringList shownAndHidden;
+        for (const Told& t : g_told) {
+            const QString element = t.name.section(QLatin1Char(','), 0, 0);
+            if (t.role == QAccessible::Notification && t.type == QAccessible::ObjectShow)
+                shownAndHidden << QStringLiteral("show ") + element;
+            else if (t.role == QAccessible::Notification && t.type == QAccessible::ObjectHide)
+                shownAndHidden << QStringLiteral("hide ") + element;
+        }
+        QCOMPARE(shownAndHidden, (QStringList{"show Železo", "hide Železo", "show Sodík"}));
+    }
+
     // Without a screen reader a selection makes nothing for one: no object is added to the window.
     void nothingIsMadeForAbsentScreenReaders()
     {

@@ -2,7 +2,9 @@
 // end of the run, with the About and Author windows as their designs give them.
 #include "app/shell.h"
 #include "design_font.h"
+#include "platform/a11y/announcement.h"
 #include "platform/a11y/roles.h"
+#include "platform/design/zoom.h"
 #include "platform/widgets/face_button.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/text_label.h"
@@ -328,6 +330,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(shown));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(m_endRuns, 1);
+    }
+
+    // On a screen too small for the next step (the offscreen platform's is 800 x 600), Ctrl+plus changes
+    // nothing and a screen reader is told why; a command with nothing to do (out at 100 %) says nothing.
+    void aZoomStepThatDoesNotFitIsRefusedAloud()
+    {
+        QVERIFY(!platform::fitsScreenAt(main(), 100, 125));
+        QStringList announced;
+        const platform::ScopedAnnouncementHook hook([&](const QString& text) { announced << text; });
+        const QSize before = main().size();
+        QTest::keyClick(&main(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(platform::zoomPercent(), 100);
+        QCOMPARE(main().size(), before);
+        QCOMPARE(announced,
+                 QStringList{QStringLiteral("Větší zvětšení není možné: okno by se nevešlo na obrazovku.")});
+        m_shell->zoom(platform::ZoomCommand::Out);
+        m_shell->zoom(platform::ZoomCommand::Reset);
+        QCOMPARE(announced.size(), 1);
     }
 };
 

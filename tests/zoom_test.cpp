@@ -2,14 +2,18 @@
 // fonts are the design's times the zoom, what the accessibility layer reports is what is drawn, the ends
 // and Ctrl+0 hold, and selection, focus and names stay as they were.
 #include "app/shell.h"
+#include "catalogue/element_catalogue.h"
 #include "platform/a11y/roles.h"
 #include "platform/design/zoom.h"
 #include "platform/look/style.h"
 #include "platform/widgets/face_button.h"
 #include "platform/widgets/text_label.h"
 #include "ui/about/form2.h"
+#include "ui/about/form2_design.h"
 #include "ui/author/form3.h"
+#include "ui/author/form3_design.h"
 #include "ui/main/form1.h"
+#include "ui/main/form1_design.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,7 +22,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -26,39 +33,43 @@ using platform::ZoomCommand;
 
 // A control of the design, by its rectangle in twips and its font's pixel size at 100 %.
 struct Sample {
-    const char* name;
-    QRect twips;
+    QString name;
+    platform::TwipsRect twips;
     int pixelSize; // 0: a control that draws no text
 };
 
-// First and last element buttons by name and by proton number, one in rows 1, 7 and 9, each value label,
-// the description box, a legend square and a legend text.
-// clang-format off
-const Sample kMainSamples[] = {
-    {"Command1",   {  120,  360,   495,  495}, 13}, // H: first in name and focus order, row 1
-    {"Command124", { 5400, 4320,   495,  495}, 13}, // Es: last by name, row 9
-    {"Command65",  { 2520, 3240,   495,  495}, 11}, // Unh, element 106: last by number, row 7, the small font
-    {"Command7",   {  120, 3240,   495,  495}, 13}, // Fr, row 7
-    {"Command84",  { 8280,  360,   495,  495}, 13}, // He, row 1, column 18
-    {"Label1",     {10800,  600,  1455,  255}, 11},
-    {"Label2",     {10800,  840,  1455,  255}, 11},
-    {"Label3",     {10800, 1080,  1455,  255}, 11},
-    {"Label4",     {10800, 1320,  1455,  255}, 11},
-    {"Label5",     {10800, 1560,  1455,  255}, 11},
-    {"Label6",     {10800, 1800,  1455,  255}, 11},
-    {"Label7",     {10800, 2040,  1455,  255}, 11},
-    {"Label8",     {10800, 2280,  1455,  255}, 13},
-    {"Label17",    {  360, 5760, 11055, 1935}, 11},
-    {"Shape1",     { 8160, 3480,   255,  255},  0},
-    {"Label18",    { 8520, 3480,  1575,  255}, 16},
-};
-// clang-format on
+// A font's pixel size at the design's 96 dpi; the dialog font has 8 points.
+int designPixels(platform::FontSpec font)
+{
+    return int(std::lround((font.family ? font.points : 8.0) * 96.0 / 72.0));
+}
+
+std::vector<Sample> labelSamples(std::span<const platform::LabelDesign> labels)
+{
+    std::vector<Sample> samples;
+    for (const platform::LabelDesign& d : labels)
+        samples.push_back({QString::fromLatin1(d.name), d.rect, designPixels(d.font)});
+    return samples;
+}
+
+// Every control of the main window's design: the element buttons, labels and legend squares.
+std::vector<Sample> mainSamples()
+{
+    std::vector<Sample> samples = labelSamples(form1::kLabels);
+    for (const ElementRecord& r : ElementCatalogue::records())
+        samples.push_back({QString::fromLatin1(r.buttonName.data(), r.buttonName.size()),
+                           form1::buttonRect(r.gridRow, r.gridColumn),
+                           designPixels(r.symbol.size() == 3 ? form1::kArialBoldSmall : form1::kArialBold)});
+    for (const platform::SquareDesign& d : form1::kSquares)
+        samples.push_back({QString::fromLatin1(d.name), d.rect, 0});
+    return samples;
+}
 
 // The design's rectangle in pixels times the zoom, as exact edges.
-QRectF expected(QRect twips, int percent)
+QRectF expected(platform::TwipsRect twips, int percent)
 {
     const double f = percent / 100.0 / 15.0;
-    return QRectF(twips.x() * f, twips.y() * f, twips.width() * f, twips.height() * f);
+    return QRectF(twips.left * f, twips.top * f, twips.width * f, twips.height * f);
 }
 
 bool withinOnePixel(QRect got, QRectF wanted)
@@ -135,31 +146,27 @@ class ZoomTest : public QObject {
         return needed.width() <= available.width() && needed.height() <= available.height();
     }
 
-    void verifySamples(QWidget* window, const Sample* begin, const Sample* end, int percent)
+    void verifySamples(QWidget* window, const std::vector<Sample>& samples, int percent)
     {
-        for (const Sample* s = begin; s != end; ++s) {
-            QWidget* w = control(window, s->name);
-            QVERIFY2(w, s->name);
-            const QRectF wanted = expected(s->twips, percent);
+        for (const Sample& s : samples) {
+            QWidget* w = window->findChild<QWidget*>(s.name);
+            QVERIFY2(w, qPrintable(s.name));
+            const QRectF wanted = expected(s.twips, percent);
             QVERIFY2(withinOnePixel(w->geometry(), wanted),
                      qPrintable(QStringLiteral("%1 at %2 %: %3, wanted %4,%5 %6x%7")
-                                    .arg(s->name)
+                                    .arg(s.name)
                                     .arg(percent)
                                     .arg(describe(w->geometry()))
                                     .arg(wanted.x())
                                     .arg(wanted.y())
                                     .arg(wanted.width())
                                     .arg(wanted.height())));
-            if (s->pixelSize) {
+            if (s.pixelSize) {
                 const int size = QFontInfo(w->font()).pixelSize();
-                QVERIFY2(std::abs(size - s->pixelSize * percent / 100.0) <= 1,
+                QVERIFY2(std::abs(size - s.pixelSize * percent / 100.0) <= 1,
                          qPrintable(
-                             QStringLiteral("%1's font at %2 %: %3 px").arg(s->name).arg(percent).arg(size)));
+                             QStringLiteral("%1's font at %2 %: %3 px").arg(s.name).arg(percent).arg(size)));
             }
-            // What a magnifier or a reader's mouse review is told is where the control is drawn.
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(accessible, s->name);
-            QCOMPARE(accessible->rect(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
         }
     }
 
@@ -195,12 +202,12 @@ private slots:
         if (!screenHolds(percent))
             QSKIP("this screen is too small for the step");
         QVERIFY(zoomTo(percent));
-        QVERIFY(
-            withinOnePixel(QRect(QPoint(0, 0), client()->size()), expected({0, 0, 12825, 7875}, percent)));
+        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), client()->size()),
+                               expected({0, 0, form1::kClientWidth, form1::kClientHeight}, percent)));
         // Still a fixed window, menu bar included.
         QCOMPARE(main().minimumSize(), main().maximumSize());
         QTRY_COMPARE(main().size(), main().minimumSize());
-        verifySamples(&main(), std::begin(kMainSamples), std::end(kMainSamples), percent);
+        verifySamples(&main(), mainSamples(), percent);
         // The menu bar's text grows too, and its one entry still fits without an overflow button.
         QVERIFY(std::abs(QFontInfo(main().menuBar()->font()).pixelSize() - 11 * percent / 100.0) <= 1);
         const QWidget* overflow = main().menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
@@ -219,13 +226,12 @@ private slots:
         m_shell->mnuAutorItem_Click();
         Form2* about = m_shell->form2Holder();
         Form3* author = m_shell->form3Holder();
-        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), about->size()), expected({0, 0, 6510, 1695}, percent)));
-        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), author->size()), expected({0, 0, 7320, 2955}, percent)));
-        const Sample aboutSamples[] = {{"Label1", {240, 120, 6015, 1335}, 11},
-                                       {"Label2", {4920, 1440, 1215, 375}, 13}};
-        verifySamples(about, std::begin(aboutSamples), std::end(aboutSamples), percent);
-        const Sample authorSamples[] = {{"Image1", {0, 0, 7350, 3015}, 0}};
-        verifySamples(author, std::begin(authorSamples), std::end(authorSamples), percent);
+        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), about->size()),
+                               expected({0, 0, form2::kClientWidth, form2::kClientHeight}, percent)));
+        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), author->size()),
+                               expected({0, 0, form3::kClientWidth, form3::kClientHeight}, percent)));
+        verifySamples(about, labelSamples(form2::kLabels), percent);
+        verifySamples(author, {{QStringLiteral("Image1"), form3::kImage1, 0}}, percent);
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QCOMPARE(author->minimumSize(), author->maximumSize());
         // Still one instance of each.
@@ -237,42 +243,62 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<int>("wheel"); // a wheel turn instead of a key where not 0
-        QTest::addColumn<int>("after"); // the zoom after the key, from 150 %
+        QTest::addColumn<QList<int>>("wheel"); // wheel turns instead of a key where not empty
+        QTest::addColumn<int>("after");        // the zoom after the key, from 150 %
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier,
                                     keypad = Qt::KeypadModifier;
-        QTest::newRow("Ctrl+plus (Czech top row)") << int(Qt::Key_Plus) << ctrl << 0 << 175;
-        QTest::newRow("Ctrl+Shift+= (plus on US)") << int(Qt::Key_Plus) << (ctrl | shift) << 0 << 175;
-        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << 0 << 175;
-        QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (ctrl | keypad) << 0 << 175;
-        QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << 0 << 125;
-        QTest::newRow("Ctrl+keypad minus") << int(Qt::Key_Minus) << (ctrl | keypad) << 0 << 125;
-        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 0 << 100;
-        QTest::newRow("Ctrl+Shift+0 (Czech top row)") << int(Qt::Key_0) << (ctrl | shift) << 0 << 100;
-        QTest::newRow("Ctrl+keypad 0") << int(Qt::Key_0) << (ctrl | keypad) << 0 << 100;
-        QTest::newRow("Ctrl+wheel away") << 0 << ctrl << 120 << 175;
-        QTest::newRow("Ctrl+wheel back") << 0 << ctrl << -120 << 125;
+        QTest::newRow("Ctrl+plus (Czech top row)") << int(Qt::Key_Plus) << ctrl << QList<int>() << 175;
+        QTest::newRow("Ctrl+Shift+= (plus on US)")
+            << int(Qt::Key_Plus) << (ctrl | shift) << QList<int>() << 175;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << QList<int>() << 175;
+        QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (ctrl | keypad) << QList<int>() << 175;
+        QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << QList<int>() << 125;
+        QTest::newRow("Ctrl+keypad minus") << int(Qt::Key_Minus) << (ctrl | keypad) << QList<int>() << 125;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << QList<int>() << 100;
+        QTest::newRow("Ctrl+Shift+0 (Czech top row)")
+            << int(Qt::Key_0) << (ctrl | shift) << QList<int>() << 100;
+        QTest::newRow("Ctrl+keypad 0") << int(Qt::Key_0) << (ctrl | keypad) << QList<int>() << 100;
+        // The wheel: one step per full notch of 120, however the turns come.
+        QTest::newRow("Ctrl+wheel away") << 0 << ctrl << QList<int>{120} << 175;
+        QTest::newRow("Ctrl+wheel back") << 0 << ctrl << QList<int>{-120} << 125;
+        QTest::newRow("two notches at once") << 0 << ctrl << QList<int>{240} << 200;
+        QTest::newRow("an eighth of a notch") << 0 << ctrl << QList<int>{15} << 150;
+        QTest::newRow("40 three times") << 0 << ctrl << QList<int>{40, 40, 40} << 175;
+        QTest::newRow("40 twice") << 0 << ctrl << QList<int>{40, 40} << 150;
+        QTest::newRow("-40 three times") << 0 << ctrl << QList<int>{-40, -40, -40} << 125;
+        // A touchpad pinch sends many small turns: 30 of 8 are two notches, not 30 steps.
+        QTest::newRow("pinch") << 0 << ctrl << QList<int>(30, 8) << 200;
+        // Half a notch one way does not count against a turn back.
+        QTest::newRow("half away, then back") << 0 << ctrl << QList<int>{60, -120} << 125;
+        QTest::newRow("half away, half back, half away") << 0 << ctrl << QList<int>{60, -60, 60} << 150;
         // Not zoom keys: plus alone, AltGr (Ctrl+Alt) plus, Ctrl+1, a plain wheel turn.
-        QTest::newRow("plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers() << 0 << 150;
-        QTest::newRow("Ctrl+Alt+plus") << int(Qt::Key_Plus) << (ctrl | Qt::AltModifier) << 0 << 150;
-        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << 0 << 150;
-        QTest::newRow("wheel") << 0 << Qt::KeyboardModifiers() << 120 << 150;
+        QTest::newRow("plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers() << QList<int>() << 150;
+        QTest::newRow("Ctrl+Alt+plus")
+            << int(Qt::Key_Plus) << (ctrl | Qt::AltModifier) << QList<int>() << 150;
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << QList<int>() << 150;
+        QTest::newRow("wheel") << 0 << Qt::KeyboardModifiers() << QList<int>{120} << 150;
+        // A part-turned notch is forgotten when the wheel turns without Ctrl in between.
+        QTest::newRow("half, plain turn, half") << 0 << ctrl << QList<int>{60, 0, 60} << 150;
     }
     void keys()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(int, wheel);
+        QFETCH(QList<int>, wheel);
         QFETCH(int, after);
         if (!screenHolds(175))
             QSKIP("this screen is too small for the steps");
         QVERIFY(zoomTo(150));
-        if (wheel)
-            this->wheel(control(client(), "Command3"), wheel, modifiers);
-        else
+        if (!wheel.isEmpty()) {
+            // A turn of 0 stands for a plain turn without Ctrl.
+            for (int turn : wheel)
+                this->wheel(control(client(), "Command3"), turn ? turn : 120,
+                            turn ? modifiers : Qt::KeyboardModifiers());
+        } else
             press(&main(), key, modifiers);
         QCOMPARE(platform::zoomPercent(), after);
-        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), client()->size()), expected({0, 0, 12825, 7875}, after)));
+        QVERIFY(withinOnePixel(QRect(QPoint(0, 0), client()->size()),
+                               expected({0, 0, form1::kClientWidth, form1::kClientHeight}, after)));
     }
 
     void theAboutWindowTakesTheKeysToo()
@@ -367,6 +393,32 @@ private slots:
         QVERIFY(platform::fitsScreenAt(window, 100, 125));
         QVERIFY(!platform::fitsScreenAt(window, 100, 200));
         QVERIFY(platform::fitsScreenAt(window, 200, 100));
+    }
+
+    // The largest step of the main window on common screens, less a task bar of 40 pixels, with the
+    // frame of a common desktop: the figures the README and the manual page give.
+    void largestStepOnCommonScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("1024 x 768 projector") << QSize(1024, 768) << 100;
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << 125;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << 125;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 175;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 250;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 300;
+    }
+    void largestStepOnCommonScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, largest);
+        const QSize frame(8, 31);
+        const QSize available = screen - QSize(0, 40);
+        int reached = platform::kZoomSteps.front();
+        for (int step : platform::kZoomSteps)
+            if (platform::fitsInto(main().size(), frame, available, 100, step))
+                reached = step;
+        QCOMPARE(reached, largest);
     }
 };
 

@@ -123,12 +123,17 @@ void watchZoomKeys(QWidget* window, std::function<void(ZoomCommand)> onCommand)
 bool fitsScreenAt(const QWidget& window, int from, int to)
 {
     const QScreen* screen = window.screen();
-    if (!screen || to <= from)
+    if (!screen)
         return true;
-    // The frame keeps its size; the window's own size follows the zoom.
-    const QSize frame = window.frameGeometry().size() - window.size();
-    const QSize grown = window.size() * (double(to) / from) + frame;
-    const QSize available = screen->availableGeometry().size();
+    return fitsInto(window.size(), window.frameGeometry().size() - window.size(),
+                    screen->availableGeometry().size(), from, to);
+}
+
+bool fitsInto(QSize window, QSize frame, QSize available, int from, int to)
+{
+    if (to <= from)
+        return true;
+    const QSize grown = window * (double(to) / from) + frame;
     return grown.width() <= available.width() && grown.height() <= available.height();
 }
 

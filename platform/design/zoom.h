@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class QRect;
+class QSize;
 class QWidget;
 
 namespace platform {
@@ -62,6 +63,9 @@ void watchZoomKeys(QWidget* window, std::function<void(ZoomCommand)> onCommand);
 
 // Whether the window, shown at zoom `from`, would fit into its screen's available area at zoom `to`.
 bool fitsScreenAt(const QWidget& window, int from, int to);
+// The same for a window of a size at zoom `from` whose frame adds `frame`, on a screen whose available
+// area is `available`: the frame keeps its size, the window's own size follows the zoom.
+bool fitsInto(QSize window, QSize frame, QSize available, int from, int to);
 
 // Moves the window back into its screen's available area where its new size reaches past it.
 void keepOnScreen(QWidget& window);

@@ -6,16 +6,11 @@
 #include "platform/look/colours.h"
 #include "platform/widgets/picture.h"
 #include "resources/author_picture.h"
+#include "ui/author/form3_design.h"
 
 #include <QStringList>
 
 namespace {
-constexpr int kClientWidth = 7320;
-constexpr int kClientHeight = 2955;
-// 30 twips wider and 60 taller than the client area: the picture's last two columns and four rows are cut
-// off.
-constexpr platform::TwipsRect kImage1{0, 0, 7350, 3015};
-constexpr char kPicture[] = ":/lumivar/author.bmp";
 
 // The picture's texts as screen readers read them, in the order they are drawn.
 QString textAlternative()
@@ -32,7 +27,7 @@ QString textAlternative()
 
 Form3::Form3(QWidget* parent)
     : QWidget(parent)
-    , m_layout(this, this, kClientWidth, kClientHeight)
+    , m_layout(this, this, form3::kClientWidth, form3::kClientHeight)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Autor"));
@@ -40,8 +35,8 @@ Form3::Form3(QWidget* parent)
     platform::makeFixedWindow(m_layout, platform::classicPalette().color(QPalette::Button), true);
     auto* image = new platform::Picture(this);
     image->setObjectName(QStringLiteral("Image1"));
-    m_layout.place(image, kImage1);
-    image->setImage(QImage(QString::fromLatin1(kPicture)));
+    m_layout.place(image, form3::kImage1);
+    image->setImage(QImage(QString::fromLatin1(form3::kPicture)));
     image->setAccessibleName(textAlternative());
     // The picture is what a keyboard user reaches in the window; it draws no focus mark.
     image->setFocusPolicy(Qt::StrongFocus);
