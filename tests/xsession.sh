@@ -44,8 +44,9 @@ end_session_processes() {
     echo "processes of the session outlived it: $(session_processes)" >&2
 }
 
-# start_display WIDTHxHEIGHT: starts Xvfb on a free display; exports DISPLAY. The script's own EXIT
-# trap must call end_session.
+# start_display WIDTHxHEIGHT: starts Xvfb on a free display; exports DISPLAY. When Xvfb names no
+# display it says so with Xvfb's output and ends the script with status 1 (call it from the script's
+# own shell). The script's own EXIT trap must call end_session.
 # From here on, what the script starts keeps its settings, data and caches in a folder of the
 # session's own (the window manager's settings and session file, caches): the user's own
 # settings do not change the tests, and the tests write nothing into the user's home.
@@ -53,12 +54,23 @@ start_display() {
     LUMIVAR_SESSION_HOME=$(mktemp -d)
     export XDG_CONFIG_HOME="$LUMIVAR_SESSION_HOME/config" XDG_DATA_HOME="$LUMIVAR_SESSION_HOME/data" \
         XDG_CACHE_HOME="$LUMIVAR_SESSION_HOME/cache"
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    # -displayfd: Xvfb picks a free display and writes its number once it accepts connections.
-    marked Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    read -r number <"$fifo"
+    # The pipe is made in the session's private folder, where no other user can put a file first.
+    fifo="$LUMIVAR_SESSION_HOME/displayfd"
+    mkfifo -m 600 "$fifo"
+    # -displayfd: Xvfb picks a free display and writes its number once it accepts connections; if it
+    # ends first, the read meets the end of the pipe and gets no number.
+    marked Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$fifo" \
+        >"$LUMIVAR_SESSION_HOME/xvfb.log" 2>&1 &
+    number=""
+    read -r number <"$fifo" || true
     rm -f "$fifo"
+    case $number in
+    "" | *[!0-9]*)
+        echo "FAIL: Xvfb started no display; its output:" >&2
+        cat "$LUMIVAR_SESSION_HOME/xvfb.log" >&2
+        exit 1
+        ;;
+    esac
     export DISPLAY=":$number"
 }
 
