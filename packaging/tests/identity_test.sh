@@ -7,9 +7,7 @@ set -u
 cmake=${1:?usage: identity_test.sh CMAKE SOURCE_DIR}
 source=${2:?usage: identity_test.sh CMAKE SOURCE_DIR}
 work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+. "$(dirname "$0")/../../tests/checks.sh"
 trap 'rm -rf "$work"' EXIT
 
 id=cz.skola.Tabulka

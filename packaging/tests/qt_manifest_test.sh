@@ -12,9 +12,7 @@ manifest=${3:?usage: qt_manifest_test.sh qt-windows-manifest PREFIX MANIFEST}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+. "$(dirname "$0")/../../tests/checks.sh"
 
 sh "$checker" write "$prefix" "$work/own" >/dev/null || { echo "FAIL: cannot write a manifest of $prefix"; exit 1; }
 dll=$(grep -m 1 -E '^[0-9a-f]{64}  bin/Qt6Core\.dll$' "$work/own" | cut -c67-)

@@ -8,9 +8,7 @@ script=${1:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES}
 resources=${2:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES}
 windres=${3:?usage: resource_script_test.sh lumivar.rc RESOURCES_DIR WINDRES}
 work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+. "$(dirname "$0")/../../tests/checks.sh"
 trap 'rm -rf "$work"' EXIT
 
 # The script includes no headers, so the host's preprocessor does instead of windres's default, the
