@@ -47,6 +47,7 @@ int main(int, char**)
     QApplication::setDesktopSettingsAware(false);
     platform::useDesignFontsOnly();
     QApplication app(argumentCount, arguments);
+    platform::addCarriedFonts();
     // Lets Wayland compositors and task bars match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIVAR_APP_ID));
     platform::applyClassicLook();

@@ -8,14 +8,13 @@
 
 #include "platform/a11y/announcement.h"
 #include "platform/look/style.h"
+#include "platform/system/runtime.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -26,8 +25,7 @@ constexpr char16_t kZoomDoesNotFit[] = u"Větší zvětšení není možné: okn
 void exitProcess()
 {
     // No window is asked whether it may close and no code of the program runs after this.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    platform::endProcess(0);
 }
 
 Shell::EndRun& endRunAction()

@@ -4,6 +4,7 @@
 #include "platform/design/zoom.h"
 #include "platform/look/font_set.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -62,6 +63,14 @@ bool useDesignFontsOnly()
     for (const StandIn& s : kStandIns)
         groups.push_back({s.designed, s.standIn});
     return limitFontsTo(groups);
+}
+
+void addCarriedFonts()
+{
+    const QDir carried(QStringLiteral(":/lumivar/fonts"));
+    const QStringList files = carried.entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        QFontDatabase::addApplicationFont(carried.filePath(file));
 }
 
 QString dialogFontFamily()

@@ -35,4 +35,8 @@ QFont font(FontSpec spec, int zoom = 100);
 // with (the design's and the faces that stand in for them), where the system has them.
 bool useDesignFontsOnly();
 
+// Call once the application object exists: the font files built into the program, if any, join the font
+// database. The browser build carries its faces this way, as a page has none of the system's fonts.
+void addCarriedFonts();
+
 } // namespace platform

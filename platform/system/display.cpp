@@ -10,7 +10,7 @@ namespace platform {
 
 const char* missingDisplayReason()
 {
-#if defined(Q_OS_WIN)
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     return nullptr;
 #else
     const char* platformName = std::getenv("QT_QPA_PLATFORM");

@@ -1,4 +1,4 @@
-// The checked text setter, the fault hook and the run-time error report.
+// The checked text setter, the fault hook, the run-time error report and the end of the process.
 #include "platform/system/runtime.h"
 
 #include "platform/widgets/text_label.h"
@@ -7,7 +7,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
 
 namespace platform {
 
@@ -74,6 +80,17 @@ void bindClick(QAbstractButton* button, std::function<Status()> handler)
         if (const Status failure = handler())
             reportRuntimeError(*failure);
     });
+}
+
+void endProcess(int status)
+{
+    std::fflush(nullptr);
+#if defined(Q_OS_WASM)
+    // The browser would otherwise keep the runtime alive for the page's event handlers, and the page
+    // would never hear of the end.
+    emscripten_force_exit(status);
+#endif
+    std::_Exit(status);
 }
 
 } // namespace platform

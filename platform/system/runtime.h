@@ -46,4 +46,8 @@ using ScopedErrorReport = ScopedHook<ErrorReport, setErrorReport>;
 // Runs the handler on every click of the button and reports its failure, as an event dispatcher does.
 void bindClick(QAbstractButton* button, std::function<Status()> handler);
 
+// Ends the process at once with the status: no window is asked and no code of the program runs after
+// it. In the browser the runtime ends with it, so that the page learns that the program has ended.
+[[noreturn]] void endProcess(int status);
+
 } // namespace platform
