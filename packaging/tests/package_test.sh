@@ -13,7 +13,9 @@ shift 4
 emulator=$*
 work=$(mktemp -d)
 pid=""
-. "$(dirname "$0")/../../tests/checks.sh"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -46,15 +48,25 @@ Version|is|2.0.0.0
 Architecture|is|$arch
 Section|is|education
 Maintainer|has|^Krastovic <[^ ]+@[^ ]+>$
-Depends|has|(^|, )libqt6widgets6( |,|$)
-Depends|has|(^|, )libqt6gui6( |,|$)
-Depends|has|(^|, )libqt6core6( |,|$)
+Depends|has|(^|, )libqt6widgets6(t64)?( |,|$)
+Depends|has|(^|, )libqt6gui6(t64)?( |,|$)
+Depends|has|(^|, )libqt6core6(t64)?( |,|$)
 Depends|has|(^|, )libc6( |,|$)
 Recommends|has|fonts-liberation2
 Description|has|^periodic table .*periodická tabulka
 Description|has|Lumivar is a desktop periodic table
 Description|has|Lumivar je periodická tabulka
 EOF
+
+# Each release names Qt's libraries its own way (Debian 13: libqt6core6t64): whatever the names, every
+# dependency must be met on the release the package was built on, by the packages installed here for
+# its architecture.
+depends=$(dpkg-deb -f "$deb" Depends)
+if unmet=$(dpkg-checkbuilddeps -a "$arch" -d "$depends" /dev/null 2>&1); then
+    ok "every Depends is met here: $depends"
+else
+    fail "Depends not met on this release: $unmet"
+fi
 
 # Files: the ones a desktop needs, and nothing outside /usr.
 dpkg-deb -c "$deb" >"$work/contents"
