@@ -13,9 +13,7 @@ shift 4
 emulator=$*
 work=$(mktemp -d)
 pid=""
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+. "$(dirname "$0")/../../tests/checks.sh"
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
