@@ -36,7 +36,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_af
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp:print_suppressions=0 \
 	LUMIVAR_SELECTIONS=5000 LUMIVAR_EVENTS=4000
 
-.PHONY: deps build build-sanitize run check test test-sanitize windows windows-package arm64 package \
+.PHONY: deps build build-sanitize run check test test-sanitize windows windows-package arm64 package debian13 \
 	release clean
 
 deps:
@@ -91,6 +91,14 @@ test: build build-sanitize windows-package arm64
 	cd $(WINDOWS_DIR) && ctest --output-on-failure -j$(JOBS)
 	cd $(ARM64_DIR) && ctest --output-on-failure -j$(JOBS)
 	./packaging/tests/reproducible_test.sh
+
+# Debian 13 (Qt 6.8, GCC 14, Orca 48) in a root of its own, made from Debian's packages and cached
+# outside the checkout (scripts/debian-root): `make check` of this tree there, then this machine's
+# package installed there with apt and started.
+debian13: package
+	./scripts/debian-leg trixie
+	./packaging/tests/other_release_test.sh trixie \
+		$$(ls -t $(BUILD_DIR)/lumivar_*_$$(dpkg --print-architecture).deb | head -n 1)
 
 test-sanitize: build-sanitize
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
