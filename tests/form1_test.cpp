@@ -43,20 +43,24 @@ QStringList sodium()
     return {toQString(na.description), "Sodík", "Natrium", "Na", "11", "1", "97,81", "882,9", "1807"};
 }
 
-// What the accessibility layer is told: each event's kind, the role and name of its object and the
-// value it carries.
+// What the accessibility layer is told: each event's kind, the role and name of its object, the name
+// of its first child if that is a label, and the value it carries.
 struct Told {
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
     QString value;
+    QString label;
 };
 QList<Told> g_told;
 void recordTold(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
     Told told{event->type(), iface ? iface->role() : QAccessible::NoRole,
-              iface ? iface->text(QAccessible::Name) : QString(), QString()};
+              iface ? iface->text(QAccessible::Name) : QString(), QString(), QString()};
+    QAccessibleInterface* first = iface && iface->childCount() > 0 ? iface->child(0) : nullptr;
+    if (first && first->role() == QAccessible::StaticText)
+        told.label = first->text(QAccessible::Name);
     if (event->type() == QAccessible::ValueChanged)
         told.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
     g_told << told;
@@ -566,7 +570,9 @@ private slots:
 
     // Where the platform has an accessibility layer (Windows' UI Automation, under Wine too), the
     // announcement reaches it as the events its bridge turns into speech: a notification shown and a
-    // value change carrying the text, and no focus change. On Linux the Orca test hears it.
+    // value change carrying the text, and no focus change. The notification has no name; the text is
+    // its label, where Orca reads it for braille and its notification history (a name holding the text
+    // too would hide the label from Orca). On Linux the Orca test hears it.
     void announcementReachesTheAccessibilityLayer()
     {
         askAsAScreenReader(m_form.get());
@@ -580,22 +586,22 @@ private slots:
         QTest::keyClick(control("Command19"), Qt::Key_Space);
         QAccessible::installUpdateHandler(previous);
         QVERIFY(spoken.startsWith(QStringLiteral("Železo, Fe; ")));
-        const auto told = [](QAccessible::Event type, const QString& name, const QString& value) {
+        const auto told = [&](QAccessible::Event type, const QString& value) {
             return std::any_of(g_told.begin(), g_told.end(), [&](const Told& t) {
-                return t.type == type && t.role == QAccessible::Notification && t.name == name &&
-                       t.value == value;
+                return t.type == type && t.role == QAccessible::Notification && t.name.isEmpty() &&
+                       t.label == spoken && t.value == value;
             });
         };
-        QVERIFY(told(QAccessible::ObjectShow, spoken, QString()));
-        QVERIFY(told(QAccessible::ValueChanged, spoken, spoken));
+        QVERIFY(told(QAccessible::ObjectShow, QString()));
+        QVERIFY(told(QAccessible::ValueChanged, spoken));
         QVERIFY(std::none_of(g_told.begin(), g_told.end(),
                              [](const Told& t) { return t.type == QAccessible::Focus; }));
     }
 
     // To assistive technology the notification is a child of its window, as it is to Qt: the window
-    // lists it, it names the window as its parent. It carries its text as its name, with no value for
-    // a client to read as a number, is shown to assistive technology from its first announcement on,
-    // and draws nothing.
+    // lists it, it names the window as its parent. It has no name of its own: its text is its one
+    // child, a label (where Orca reads it), with no value for a client to read as a number; both are
+    // shown to assistive technology from the first announcement on, and draw nothing.
     void announcementBelongsToItsWindow()
     {
         auto* announcement = new platform::Announcement(m_form.get());
@@ -604,7 +610,14 @@ private slots:
         QVERIFY(notification->state().invisible);
         announcement->say(QStringLiteral("Železo, Fe"));
         announcement->say(QStringLiteral("Sodík, Na"));
-        QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Sodík, Na"));
+        QVERIFY(notification->text(QAccessible::Name).isEmpty());
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface* label = notification->child(0);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Sodík, Na"));
+        QCOMPARE(label->parent()->object(), announcement);
+        QCOMPARE(notification->indexOfChild(label), 0);
+        QVERIFY(!label->state().invisible);
         QVERIFY(!notification->state().invisible);
         QVERIFY(!notification->valueInterface());
         QVERIFY(!announcement->isVisible());
@@ -629,7 +642,7 @@ private slots:
         QAccessible::installUpdateHandler(previous);
         QStringList shownAndHidden;
         for (const Told& t : g_told) {
-            const QString element = t.name.section(QLatin1Char(','), 0, 0);
+            const QString element = t.label.section(QLatin1Char(','), 0, 0);
             if (t.role == QAccessible::Notification && t.type == QAccessible::ObjectShow)
                 shownAndHidden << QStringLiteral("show ") + element;
             else if (t.role == QAccessible::Notification && t.type == QAccessible::ObjectHide)
