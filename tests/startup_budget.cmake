@@ -33,9 +33,15 @@ if(CMAKE_SCRIPT_MODE_FILE)
     return()
 endif()
 
-# Measured on Debian 12 with Qt 6.4.2 and the 34 fonts of a fresh install with the build dependencies.
-set(LUMIVAR_STARTUP_BUDGET 77700000)
-set(LUMIVAR_STARTUP_BUDGET_FONTS 34)
+# Measured on Debian 12 with Qt 6.4.2 and the 34 fonts of a fresh install with the build dependencies,
+# and on Debian 13 (its root of make debian13) with Qt 6.8.2 and the 20 fonts there.
+if(Qt6_VERSION VERSION_GREATER_EQUAL 6.8)
+    set(LUMIVAR_STARTUP_BUDGET 96500000)
+    set(LUMIVAR_STARTUP_BUDGET_FONTS 20)
+else()
+    set(LUMIVAR_STARTUP_BUDGET 77700000)
+    set(LUMIVAR_STARTUP_BUDGET_FONTS 34)
+endif()
 
 # The budget holds for the optimised build it was measured with; a sanitizer build cannot run under
 # valgrind at all.
