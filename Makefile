@@ -84,13 +84,14 @@ arm64: build
 	$(STAMPED) cmake --build $(ARM64_DIR) -j$(JOBS)
 
 # Every test: the plain build, again under the sanitizers, the Windows build under Wine, the arm64
-# build under qemu-user, and two releases of the commit built apart and compared.
+# build under qemu-user, two releases of the commit built apart and compared, and Debian 13.
 test: build build-sanitize windows-package arm64
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 	cd $(WINDOWS_DIR) && ctest --output-on-failure -j$(JOBS)
 	cd $(ARM64_DIR) && ctest --output-on-failure -j$(JOBS)
 	./packaging/tests/reproducible_test.sh
+	$(MAKE) debian13
 
 # Debian 13 (Qt 6.8, GCC 14, Orca 48) in a root of its own, made from Debian's packages and cached
 # outside the checkout (scripts/debian-root): `make check` of this tree there, then this machine's
