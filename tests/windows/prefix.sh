@@ -22,8 +22,15 @@ trap 'end_wine; end_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
+# wineboot's output is read after it ends, so that its status is its own and not a filter's.
+wineboot_status=0
+marked wineboot --init >"$work/wineboot.log" 2>&1 || wineboot_status=$?
+filter_wine_noise <"$work/wineboot.log" || true
+if [ "$wineboot_status" -ne 0 ]; then
+    echo "FAIL: wineboot --init ended with status $wineboot_status"
+    exit 1
+fi
 set -e
-marked wineboot --init 2>&1 | filter_wine_noise
 for font in "Arial|Liberation Sans" "Times New Roman|Liberation Serif"; do
     marked wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%|*}" /d "${font#*|}" /f
 done
