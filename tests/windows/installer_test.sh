@@ -4,21 +4,11 @@
 # removes everything the installer put there. The installer carries the program's version record,
 # and installs the portable ZIP's files, each with the same bytes, and its uninstaller.
 # Usage: installer_test.sh SETUP.exe PACKAGE.zip; LUMIVAR_WINEPREFIX: the prepared prefix.
-set -u
-here=$(dirname "$0")
-. "$here/../xwindows.sh"
-. "$here/../xsession.sh"
+. "$(dirname "$0")/prologue.sh"
 . "$here/../program_checks.sh"
-. "$here/wine.sh"
 setup=${1:?usage: installer_test.sh SETUP.exe PACKAGE.zip}
 zip=${2:?usage: installer_test.sh SETUP.exe PACKAGE.zip}
-work=$(mktemp -d)
-. "$here/../checks.sh"
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
-use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
-unset WINEPATH
-start_session 1024x768
+wine_session 1024x768
 
 # The version record, as UTF-16LE strings after their keys (as Explorer's Properties dialog reads them).
 hex() { od -An -v -tx1 | tr -s ' \n' '  ' | sed 's/ *$//'; }

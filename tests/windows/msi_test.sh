@@ -7,21 +7,11 @@
 # entries. Wine puts the shortcut into the user's Start menu where Windows puts an ALLUSERS package's
 # into the common one: both are looked at.
 # Usage: msi_test.sh PACKAGE.msi PACKAGE.zip; LUMIVAR_WINEPREFIX: the prepared prefix.
-set -u
-here=$(dirname "$0")
-. "$here/../xwindows.sh"
-. "$here/../xsession.sh"
+. "$(dirname "$0")/prologue.sh"
 . "$here/../program_checks.sh"
-. "$here/wine.sh"
 msi=${1:?usage: msi_test.sh PACKAGE.msi PACKAGE.zip}
 zip=${2:?usage: msi_test.sh PACKAGE.msi PACKAGE.zip}
-work=$(mktemp -d)
-. "$here/../checks.sh"
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
-use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
-unset WINEPATH
-start_session 1024x768
+wine_session 1024x768
 
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
 menus="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu

@@ -6,18 +6,10 @@
 # The packages are made here by the release's own generator from the portable ZIP's files, one per
 # version, each with a file that names its version, so that the installed files show which won.
 # Usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON; LUMIVAR_WINEPREFIX: the prepared prefix.
-set -u
-here=$(dirname "$0")
-. "$here/../xwindows.sh"
-. "$here/../xsession.sh"
-. "$here/wine.sh"
+. "$(dirname "$0")/prologue.sh"
 zip=${1:?usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON}
 generator=${2:?usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON}
 icon=${3:?usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON}
-work=$(mktemp -d)
-. "$here/../checks.sh"
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
 
 # The ZIP's files, and a package of them for each version; each build's LICENSE.txt ends with a line
 # that names the version (a copy: the others stay hard links to the unpacked files).
@@ -37,9 +29,7 @@ make_package() {
 }
 for version in 2.0.0.0 2.0.0.1 2.0.1.0; do make_package "$version"; done
 
-use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
-unset WINEPATH
-start_session 1024x768
+wine_session 1024x768
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
 
 # apps: the programs that Apps & features lists as Lumivar, one line each (Wine's uninstaller reads

@@ -5,10 +5,7 @@
 # (Documents, Desktop, ...) are folders of the prefix rather than Wine's links to the real home, so
 # that nothing a Windows test runs can write outside its own copy of the prefix.
 # Usage: prefix.sh PREFIX
-set -u
-here=$(dirname "$0")
-. "$here/../xsession.sh"
-. "$here/wine.sh"
+. "$(dirname "$0")/prologue.sh"
 prefix=${1:?usage: prefix.sh PREFIX}
 # home_links: the prefix's links that lead into the home of whoever runs the tests.
 home_links() {
@@ -16,10 +13,7 @@ home_links() {
 }
 [ -f "$prefix/.lumivar-ready" ] && [ -z "$(home_links)" ] && { echo "prefix ready: $prefix"; exit 0; }
 export WINEPREFIX="$prefix"
-work=$(mktemp -d)
 wine_temp "$work"
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
 rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
 # wineboot's output is read after it ends, so that its status is its own and not a filter's.

@@ -5,25 +5,15 @@
 # ignored on Windows too.
 # Usage: program_test.sh PACKAGE.zip WINDOW_POINTS   (WINDOW_POINTS: the helper that prints the design's
 # button and label places); LUMIVAR_WINEPREFIX: the prepared prefix.
-set -u
-here=$(dirname "$0")
-. "$here/../xwindows.sh"
-. "$here/../xsession.sh"
+. "$(dirname "$0")/prologue.sh"
 . "$here/../focus_mark.sh"
 . "$here/../program_checks.sh"
-. "$here/wine.sh"
 zip=${1:?usage: program_test.sh PACKAGE.zip WINDOW_POINTS}
 points=${2:?usage: program_test.sh PACKAGE.zip WINDOW_POINTS}
-work=$(mktemp -d)
-. "$here/../checks.sh"
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
 
 unpack_program "$zip" "$work" || exit 1
-use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
-unset WINEPATH
 "$points" >"$work/points" || { echo "FAIL: $points"; exit 1; }
-start_session 1280x1024
+wine_session 1280x1024
 
 # The program's exit status goes to a file when it ends.
 (cd "$(dirname "$exe")" && marked wine ./lumivar.exe -platform offscreen -reverse -style fusion >"$work/log" 2>&1

@@ -8,11 +8,7 @@
 # of the DLLs the program needs; LUMIVAR_WINE_EXPECT an extended regular expression that the output must
 # match, such as a setting the program reports, to show that the environment reached it;
 # LUMIVAR_WINE_SCREEN the X screen's size where a test needs more than 1280x1024.
-set -u
-here=$(dirname "$0")
-. "$here/../xsession.sh"
-. "$here/wine.sh"
-. "$here/../checks.sh"
+. "$(dirname "$0")/prologue.sh"
 program=${1:?usage: run.sh PROGRAM.exe [ARGS...]}
 shift
 # A Linux program given to this wrapper would "pass" without running: refuse it.
@@ -20,10 +16,6 @@ if [ "$(head -c 2 "$program" 2>/dev/null)" != "MZ" ]; then
     echo "FAIL: $program is not a Windows program"
     exit 1
 fi
-work=$(mktemp -d)
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
-use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
 path=""
 old_ifs=$IFS
 IFS=:
@@ -32,7 +24,7 @@ for dir in ${LUMIVAR_WINE_DLL_DIRS:-}; do
 done
 IFS=$old_ifs
 export WINEPATH="$path"
-start_session "${LUMIVAR_WINE_SCREEN:-1280x1024}"
+wine_session "${LUMIVAR_WINE_SCREEN:-1280x1024}"
 
 # Qt Test sends its log to the debugger, not to stdout, when the program has no console window, as
 # under Wine: the log goes to a file, read back after the run together with what Wine printed.

@@ -3,27 +3,18 @@
 # against Qt's own display scale, as on Linux (../zoom_checks.sh).
 # Usage: zoom_test.sh PACKAGE.zip WINDOW_POINTS IMAGE_DIFFERENCE   (the two helpers from the native
 # build); LUMIVAR_WINEPREFIX: the prepared prefix.
-set -u
-here=$(dirname "$0")
-. "$here/../xwindows.sh"
-. "$here/../xsession.sh"
-. "$here/../checks.sh"
+. "$(dirname "$0")/prologue.sh"
 . "$here/../zoom_checks.sh"
-. "$here/wine.sh"
 zip=${1:?usage: zoom_test.sh PACKAGE.zip WINDOW_POINTS IMAGE_DIFFERENCE}
 points=${2:?usage: zoom_test.sh PACKAGE.zip WINDOW_POINTS IMAGE_DIFFERENCE}
 difference=${3:?usage: zoom_test.sh PACKAGE.zip WINDOW_POINTS IMAGE_DIFFERENCE}
-work=$(mktemp -d)
 pictures=${LUMIVAR_ZOOM_PICTURES:-$work}
 mkdir -p "$pictures"
-trap 'end_wine; end_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
 
 unpack_program "$zip" "$work" || exit 1
-use_prefix_copy "${LUMIVAR_WINEPREFIX:?}" "$work" || exit 1
-unset WINEPATH QT_SCALE_FACTOR
+unset QT_SCALE_FACTOR
 "$points" >"$work/points" || { echo "FAIL: $points"; exit 1; }
-start_session 1800x1200
+wine_session 1800x1200
 # Wine keeps the host's QT_ variables from Windows programs: cmd sets them for the program instead.
 start_program() {
     settings=""
