@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Writes the build record of a release: what its packages were built with, after Debian's .buildinfo.
 
 Usage: build_record.py DIST VERSION COMMIT QT_PREFIX > lumivar_VERSION.buildinfo

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Sets the Installed-Size of a Debian package, in place, as dpkg counts it.
 
 Usage: deb_installed_size.py PACKAGE.deb

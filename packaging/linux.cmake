@@ -89,6 +89,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/linux_packaged.cmake)
 set(CPACK_LUMIVAR_INSTALLED_SIZE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/deb_installed_size.py)
+set(CPACK_LUMIVAR_PYTHON "${Python3_EXECUTABLE}")
 if(CMAKE_CROSSCOMPILING)
     # The package is for the target's architecture, and dpkg-shlibdeps must look up the target's
     # libraries: it takes the architecture from the environment, which the config file sets.
@@ -137,7 +138,7 @@ if(BUILD_TESTING)
         set_tests_properties(identity_test PROPERTIES TIMEOUT 120)
         # The rewrites that keep the file system's listing order and folder sizes out of the packages.
         add_test(NAME package_rewrite_test
-            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_rewrite_test.py ${CMAKE_CURRENT_SOURCE_DIR})
+            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_rewrite_test.py ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
 
     lumivar_mark_tests()

@@ -77,6 +77,7 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows_packaged.cmake)
 set(CPACK_LUMIVAR_SIGN_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/sign_windows.sh)
 set(CPACK_LUMIVAR_MSI_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/windows_msi.py)
 set(CPACK_LUMIVAR_ZIP_ORDER_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/zip_in_name_order.py)
+set(CPACK_LUMIVAR_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_LUMIVAR_ICON ${PROJECT_SOURCE_DIR}/resources/lumivar.ico)
 
 # The installer: per machine into Program Files, a Start-menu entry with the program's icon, an

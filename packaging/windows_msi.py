@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Makes the Windows Installer package of Lumivar with wixl, from the files of the portable ZIP.
 
 Usage: windows_msi.py STAGE ICON VERSION OUTPUT.msi

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Rewrites a ZIP archive in place with its entries in name order.
 
 Usage: zip_in_name_order.py ARCHIVE.zip

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The two rewrites that make packages independent of the file system they were staged on: the
 Debian package's Installed-Size counted from its contents, and the ZIP's entries in name order.
 Two packages that differ only in what the file system (or the builder's user) gave must come out
@@ -21,7 +21,8 @@ NAME_ORDER = PACKAGING / "zip_in_name_order.py"
 
 
 def run(script, path):
-    return subprocess.run(["/usr/bin/python3", str(script), str(path)], capture_output=True, text=True)
+    # The scripts run under the interpreter that runs this test: the one the build found.
+    return subprocess.run([sys.executable, str(script), str(path)], capture_output=True, text=True)
 
 
 def build_deb(folder, name, installed_size, compression):

@@ -5,11 +5,14 @@
 # earlier version is refused over a later one; the uninstall leaves nothing.
 # The packages are made here by the release's own generator from the portable ZIP's files, one per
 # version, each with a file that names its version, so that the installed files show which won.
-# Usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON; LUMIVAR_WINEPREFIX: the prepared prefix.
+# Usage: msi_upgrade_test.sh PACKAGE.zip PYTHON windows_msi.py ICON; LUMIVAR_WINEPREFIX: the prepared
+# prefix.
 . "$(dirname "$0")/prologue.sh"
-zip=${1:?usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON}
-generator=${2:?usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON}
-icon=${3:?usage: msi_upgrade_test.sh PACKAGE.zip windows_msi.py ICON}
+usage="usage: msi_upgrade_test.sh PACKAGE.zip PYTHON windows_msi.py ICON"
+zip=${1:?$usage}
+python=${2:?$usage}
+generator=${3:?$usage}
+icon=${4:?$usage}
 
 # The ZIP's files, and a package of them for each version; each build's LICENSE.txt ends with a line
 # that names the version (a copy: the others stay hard links to the unpacked files).
@@ -21,7 +24,7 @@ make_package() {
     cp -al "$top" "$stage"
     rm "$stage/LICENSE.txt"
     { cat "$top/LICENSE.txt"; echo "build $1"; } >"$stage/LICENSE.txt"
-    /usr/bin/python3 "$generator" "$stage" "$icon" "$1" "$work/lumivar-$1.msi" >"$work/make-$1.log" 2>&1 || {
+    "$python" "$generator" "$stage" "$icon" "$1" "$work/lumivar-$1.msi" >"$work/make-$1.log" 2>&1 || {
         cat "$work/make-$1.log"
         echo "FAIL: making the package of version $1"
         exit 1
