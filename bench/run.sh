@@ -28,10 +28,10 @@ echo "fonts installed (fc-list): $fonts; $rounds interleaved rounds"
 # Warm the page cache and fontconfig's cache first, so that the first round is not the odd one out.
 for kind in bare floor lumivar; do LUMIVAR_PROBE_ROUNDS=0 "$probe" $kind >/dev/null; done
 for _ in $(seq "$rounds"); do
-    "$probe" bare >>"$out"
-    "$probe" floor >>"$out"
-    "$probe" lumivar >>"$out"
-done
+    "$probe" bare
+    "$probe" floor
+    "$probe" lumivar
+done >>"$out"
 
 median() { sort -n | awk '{a[NR]=$1} END{print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 value() { grep "^$1 " "$out" | tr ' ' '\n' | grep "^$2=" | cut -d= -f2 | median; }

@@ -67,6 +67,7 @@ xprop -id "$plain_win" WM_NORMAL_HINTS | grep -q "program specified minimum size
 settled_shot "$plain_win" "$work/plain.png" || fail "the window's picture did not settle"
 
 for args in "-reverse" "-style fusion" "-geometry 300x200+5+5" "--platform offscreen x.txt" "-qwindowtitle X ü"; do
+    # shellcheck disable=SC2086
     start $args
     if [ -z "$win" ]; then
         fail "with arguments '$args': no window titled Lumivar"

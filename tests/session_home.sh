@@ -16,7 +16,7 @@ folder=${LUMIVAR_SESSION_HOME:-}
 # they are saved somewhere, in the session's folder or in the home.
 saved=""
 for _ in $(seq 150); do
-    saved=$(find $folder "$home" -name 'xfwm4.xml' 2>/dev/null | head -n 1)
+    saved=$(find ${folder:+"$folder"} "$home" -name 'xfwm4.xml' 2>/dev/null | head -n 1)
     [ -n "$saved" ] && break
     sleep 0.1
 done

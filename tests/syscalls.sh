@@ -55,19 +55,19 @@ status=$?
 [ "$status" -eq 0 ] || fail "the traced run ended with status $status"
 grep -q 'connect(.*X11-unix' "$work/trace" || fail "no display connection recorded"
 
-# Opening /dev/null read-write is not a write to a file; everything else that could write is a failure.
-writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|truncate\(|rename|unlink' "$work/trace" |
-    grep -v ' = -1 ' | grep -v '"/dev/null", O_RDWR')
-made=$(grep -E 'mkdir' "$work/trace" | grep -v ' = -1 ')
-connects=$(grep -E 'connect\(|bind\(|listen\(|sendto\(' "$work/trace" | grep -v 'X11-unix/X')
-inet=$(grep -E 'socket\(AF_INET' "$work/trace")
-for what in writes made connects inet; do
-    eval "lines=\$$what"
-    if [ -n "$lines" ]; then
-        fail "$what:"
-        echo "$lines"
+# none WHAT LINES: a failure named WHAT, with the trace's LINES, unless there are none.
+none() {
+    if [ -n "$2" ]; then
+        fail "$1:"
+        echo "$2"
     fi
-done
+}
+# Opening /dev/null read-write is not a write to a file; everything else that could write is a failure.
+none writes "$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|truncate\(|rename|unlink' "$work/trace" |
+    grep -v ' = -1 ' | grep -v '"/dev/null", O_RDWR')"
+none made "$(grep -E 'mkdir' "$work/trace" | grep -v ' = -1 ')"
+none connects "$(grep -E 'connect\(|bind\(|listen\(|sendto\(' "$work/trace" | grep -v 'X11-unix/X')"
+none inet "$(grep -E 'socket\(AF_INET' "$work/trace")"
 [ -n "${LUMIVAR_TRACE_KEEP:-}" ] && cp "$work/trace" "$LUMIVAR_TRACE_KEEP"
 echo "calls recorded: $(wc -l <"$work/trace"); files opened for reading: $(grep -c 'O_RDONLY' "$work/trace")"
 [ "$failures" -eq 0 ] && echo "syscalls: the program wrote no file and connected only to the display" ||

@@ -69,6 +69,7 @@ check_zoom() {
     reference_size=$(size "$win")
     reference_menu=$((${reference_size#*x} - 1050))
     click_element 2 "$reference_menu"
+    # shellcheck disable=SC2016
     wait_for 10 eval 'settled_shot "$win" "$pictures/scaled.png" && sodium_shown "$pictures/scaled.png" 2 "$reference_menu"' ||
         fail "under QT_SCALE_FACTOR=2 the click on Na showed nothing"
     stop
@@ -79,6 +80,7 @@ check_zoom() {
     plain_menu=$((${plain_size#*x} - 525))
     settled_shot "$win" "$pictures/start.png" || fail "the window's picture did not settle"
     click_element 1 "$plain_menu"
+    # shellcheck disable=SC2016
     wait_for 10 eval 'settled_shot "$win" "$pictures/plain.png" && sodium_shown "$pictures/plain.png" 1 "$plain_menu"' ||
         fail "at 100 % the click on Na showed nothing"
     # Where the caller names a place (zoom_window_place="X Y"), the window goes there before it grows.

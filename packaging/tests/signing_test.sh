@@ -12,7 +12,7 @@ work=$(mktemp -d)
 . "$(dirname "$0")/../../tests/checks.sh"
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1700000000}
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-1700000000}"
 unset LUMIVAR_SIGN_PKCS12 LUMIVAR_SIGN_PASSWORD_FILE LUMIVAR_SIGN_TIMESTAMP_URL
 
 # A throwaway code-signing certificate and its PKCS#12 file with a password.
@@ -31,6 +31,7 @@ LUMIVAR_SIGN_PKCS12=$work/cert.p12 LUMIVAR_SIGN_PASSWORD_FILE=$work/password pac
 
 # one NAME-PATTERN FOLDER: the one package in FOLDER whose name matches.
 one() {
+    # shellcheck disable=SC2086
     set -- "$2"/$1
     [ "$#" -eq 1 ] && [ -f "$1" ] && echo "$1"
 }

@@ -48,6 +48,7 @@ if [ "$(entries)" -eq 1 ]; then
     printf '%s\n' "$values" | grep -q 'Publisher.*REG_SZ.*Krastovic' && ok "Apps & features: publisher Krastovic" ||
         fail "Apps & features entry without publisher: $values"
     icon=$(product_icons)
+    # shellcheck disable=SC1003
     icon_file="$WINEPREFIX/drive_c/$(printf '%s' "${icon#?:\\}" | tr '\\' /)"
     if [ -n "$icon" ] && [ "$(head -c 4 "$icon_file" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 00000100 ]; then
         ok "Apps & features: the product's icon $icon"

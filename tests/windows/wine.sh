@@ -90,6 +90,7 @@ check_installed_files() {
 # its output, less Wine's noise, goes to standard output (the test's work folder holds the log).
 run_msiexec() {
     marked wine msiexec "$@" >"${work:?}/msiexec.log" 2>&1
+    # shellcheck disable=SC2034
     status=$?
     marked wineserver -w
     filter_wine_noise <"$work/msiexec.log" | grep -v -e '^[0-9a-f]*:fixme:' || true
@@ -118,6 +119,7 @@ filter_wine_noise() {
 
 # windows_path UNIX-PATH: the path as Windows programs under Wine see it.
 windows_path() {
+    # shellcheck disable=SC1003
     printf 'Z:%s' "$1" | tr '/' '\\'
 }
 
