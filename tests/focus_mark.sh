@@ -31,11 +31,11 @@ focused_buttons() {
         END { for (name in dots) if (dots[name] >= 5) print name }' "$2" - | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-# wait_for_focus WINDOW POINTS MENU EXPECTED SHOT: polls, for up to 15 s, until the focus mark shows on
+# wait_for_focus WINDOW POINTS MENU EXPECTED SHOT: polls, for up to wait_limit, until the focus mark shows on
 # the button named EXPECTED and on no other, shooting WINDOW into the file SHOT. Prints what it saw
 # last; fails if that never came.
 wait_for_focus() {
-    deadline=$(($(date +%s) + 15))
+    deadline=$(($(date +%s) + ${wait_limit:?}))
     while :; do
         seen=""
         import -window "$1" "$5" 2>/dev/null && seen=$(focused_buttons "$5" "$2" "$3")

@@ -31,8 +31,9 @@ def marked(mark):
 
 def check(mark):
     """Returns the processes that were left, after ending them."""
-    # A test's processes may still be on their way out; give them a moment.
-    for _ in range(20):
+    # A test's processes may still be on their way out (a Wine server ends a moment after its
+    # programs); give them up to 10 s.
+    for _ in range(100):
         left = marked(mark)
         if not left:
             return []

@@ -79,7 +79,7 @@ check_program() {
         done <"$points"
         [ "$filled" -eq 9 ]
     }
-    if wait_for 20 filled_texts; then
+    if wait_for "${wait_limit:?}" filled_texts; then
         ok "a click on sodium filled the nine texts"
     else
         printf '%s' "$report"
@@ -115,7 +115,7 @@ check_program() {
 
     xdotool windowactivate --sync "$win" key ctrl+k
     ended() { [ -s "$work/status" ]; }
-    if wait_for 20 ended; then
+    if wait_for "${wait_limit:?}" ended; then
         status=$(cat "$work/status")
         [ "$status" -eq 0 ] && ok "Ctrl+K ended the program with status 0" || fail "Ctrl+K: status $status"
     else

@@ -40,12 +40,11 @@ start() {
     pid=$!
     win=$(find_window --pid "$pid" --name '^Lumivar$')
 }
-ended_within_2s() {
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.2
-    done
-    return 1
+# ended PID: whether the process has ended, waiting up to wait_limit (its exit takes a second under
+# the sanitizers, whose leak check runs then).
+ended() {
+    gone() { ! kill -0 "$1" 2>/dev/null; }
+    wait_for "$wait_limit" gone "$1"
 }
 
 start
@@ -115,7 +114,7 @@ author=$(count_windows --onlyvisible --pid "$plain_pid" --name '^Autor$')
     fail "About windows: $about, Author windows: $author"
 activate "$plain_win" || fail "the main window could not be activated"
 xdotool key ctrl+k
-if ended_within_2s "$plain_pid"; then
+if ended "$plain_pid"; then
     wait "$plain_pid"
     status=$?
     left=$(count_windows --pid "$plain_pid" --name '.')
@@ -131,7 +130,7 @@ open_window "$win" ctrl+o '^O programu$' --pid "$pid" >/dev/null ||
     fail "Ctrl+O opened no About window that took the focus"
 activate "$win" || fail "the main window could not be activated"
 xdotool key alt+F4
-ended_within_2s "$pid" && ok "closing the main window ended the run" || fail "the run went on after the main window closed"
+ended "$pid" && ok "closing the main window ended the run" || fail "the run went on after the main window closed"
 
 [ "$failures" -eq 0 ] && echo "real run: all checks passed" || echo "real run: $failures checks failed"
 exit "$failures"

@@ -12,17 +12,17 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 
 start_session 640x480
 folder=${LUMIVAR_SESSION_HOME:-}
-# The settings daemon saves the window manager's settings a few seconds after it starts; wait until
-# they are saved somewhere, in the session's folder or in the home.
+# The settings daemon saves the window manager's settings a few seconds after it starts (4.6 s seen
+# on a busy machine); wait until they are saved somewhere, in the session's folder or in the home.
 saved=""
-for _ in $(seq 150); do
+for _ in $(seq $((wait_limit * 10))); do
     saved=$(find ${folder:+"$folder"} "$home" -name 'xfwm4.xml' 2>/dev/null | head -n 1)
     [ -n "$saved" ] && break
     sleep 0.1
 done
 case "$saved" in
 "${folder:-/none}"/*) ok "the window manager's settings saved in the session's folder" ;;
-"") fail "the window manager saved no settings within 15 s" ;;
+"") fail "the window manager saved no settings within $wait_limit s" ;;
 *) fail "the window manager's settings saved in the home: $saved" ;;
 esac
 end_session

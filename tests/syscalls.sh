@@ -21,7 +21,7 @@ env "$MARK" strace -f -qq -e trace=open,openat,openat2,creat,truncate,ftruncate,
 # (set LUMIVAR_TRACE_KEEP=file to keep the trace for reading)
 tracer=$!
 # Without its main window the run records nothing worth checking; the EXIT trap ends it.
-win=$(find_window --onlyvisible --name '^Lumivar$') || { fail "no main window within 10 s"; exit "$failures"; }
+win=$(find_window --onlyvisible --name '^Lumivar$') || { fail "no main window within $wait_limit s"; exit "$failures"; }
 # The window is the menu bar over the 525 pixels of the client area.
 menu=$(($(xwininfo -id "$win" | awk '/Height:/{print $2}') - 525))
 
@@ -36,19 +36,20 @@ name_box_filled() { [ "$(darkest_in_name_box)" -lt 128 ] 2>/dev/null; }
 tracer_ended() { ! kill -0 "$tracer" 2>/dev/null; }
 
 xdotool windowactivate --sync "$win"
-if wait_for 10 name_box_empty; then
+if wait_for "$wait_limit" name_box_empty; then
     xdotool mousemove --window "$win" 24 $((menu + 104)) click 1 # the button Na
-    wait_for 10 name_box_filled && ok "the click on Na shows its name" || fail "the click on Na showed no name within 10 s"
+    wait_for "$wait_limit" name_box_filled && ok "the click on Na shows its name" ||
+        fail "the click on Na showed no name within $wait_limit s"
 else
-    fail "the box of the Czech name is not drawn empty within 10 s"
+    fail "the box of the Czech name is not drawn empty within $wait_limit s"
 fi
 open_window "$win" ctrl+o '^O programu$' >/dev/null && ok "Ctrl+O opened the About window" ||
-    fail "Ctrl+O opened no About window that took the focus within 10 s"
+    fail "Ctrl+O opened no About window that took the focus within $wait_limit s"
 open_window "$win" ctrl+a '^Autor$' >/dev/null && ok "Ctrl+A opened the Author window" ||
-    fail "Ctrl+A opened no Author window that took the focus within 10 s"
+    fail "Ctrl+A opened no Author window that took the focus within $wait_limit s"
 activate "$win" || fail "the main window could not be activated"
 xdotool key ctrl+k
-wait_for 10 tracer_ended || { fail "Ctrl+K did not end the run within 10 s"; exit "$failures"; }
+wait_for "$wait_limit" tracer_ended || { fail "Ctrl+K did not end the run within $wait_limit s"; exit "$failures"; }
 wait "$tracer"
 status=$?
 

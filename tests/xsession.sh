@@ -9,6 +9,12 @@
 LUMIVAR_SESSION_ID="$$.$(date +%s%N)"
 MARK="LUMIVAR_SESSION=$LUMIVAR_SESSION_ID"
 
+# How long the scripts wait, in seconds, for what must come (the window manager, a window, a settled
+# picture, a focus mark, a program's end) before they fail: three times the longest such wait seen on
+# a busy machine of 2 cores (7.8 s, the Windows program's first window under Wine), rounded up. Only
+# a failing check waits this long.
+wait_limit=30
+
 # marked COMMAND...: runs COMMAND with the session's mark in its environment. In the background, a
 # function runs in a subshell, so $! is not the command's id: where that id matters, start the command
 # with `env "$MARK" COMMAND &` instead.
@@ -78,7 +84,7 @@ start_display() {
 # with NO_FOCUS_NEW=no-focus-new the window manager gives no new window the focus by itself, so that
 # only a program's own request (or the script) activates a window. The scripts
 # drive windows that the window manager places and activates, so without one nothing they check would
-# mean anything: when none manages the display within 20 s, or it ends before, start_session says so
+# mean anything: when none manages the display within wait_limit, or it ends before, start_session says so
 # with the window manager's output and ends the script with status 1 (call it from the script's own
 # shell, not from a subshell).
 start_session() {
@@ -95,14 +101,14 @@ start_session() {
     # accessibility bridge in the window manager: nothing here reads it.
     NO_AT_BRIDGE=1 marked dbus-run-session -- xfwm4 --compositor=off >"$LUMIVAR_SESSION_HOME/wm.log" 2>&1 &
     wm=$!
-    deadline=$(($(date +%s) + 20))
+    deadline=$(($(date +%s) + wait_limit))
     while [ "$(date +%s)" -lt "$deadline" ]; do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         kill -0 "$wm" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$wm" 2>/dev/null; then
-        echo "FAIL: no window manager manages $DISPLAY after 20 s; its output:" >&2
+        echo "FAIL: no window manager manages $DISPLAY after $wait_limit s; its output:" >&2
     else
         echo "FAIL: the window manager ended before it managed $DISPLAY; its output:" >&2
     fi

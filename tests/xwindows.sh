@@ -1,11 +1,12 @@
-# Window lookups for the scripts that drive the program on a real X server; sourced, not run.
+# Window lookups for the scripts that drive the program on a real X server; sourced after xsession.sh
+# (its wait_limit), not run.
 # A single `xdotool search` walks every window and reads its properties; when some other client's window
 # disappears during the walk, Xlib reports BadWindow and xdotool exits. That means "look again", not
 # "no such window", so both helpers retry.
 
-# find_window SEARCH-ARGS...: prints the first matching window id, polling for up to 10 s.
+# find_window SEARCH-ARGS...: prints the first matching window id, polling for up to wait_limit.
 find_window() {
-    for _ in $(seq 50); do
+    for _ in $(seq $((${wait_limit:?} * 5))); do
         found=$(xdotool search --all "$@" 2>/dev/null | head -1)
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.2
@@ -39,12 +40,12 @@ wait_for() {
 # settled_shot WINDOW IMAGE: activates WINDOW and grabs it into IMAGE once what it shows has settled:
 # two grabs in a row that agree, and not of one colour throughout. A window is mapped before it is
 # first painted, and until then the X server shows it in one colour (black): a slow program (under
-# an emulator, or on a busy machine) stays so for longer than two grabs. Fails after 30 s.
+# an emulator, or on a busy machine) stays so for longer than two grabs. Fails after wait_limit.
 settled_shot() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1
     previous="${2%.*}.previous.png"
     import -window "$1" "$previous"
-    for _ in $(seq 150); do
+    for _ in $(seq $((${wait_limit:?} * 5))); do
         import -window "$1" "$2"
         if [ "$(compare -metric AE "$previous" "$2" null: 2>&1)" = 0 ] &&
             [ "$(convert "$2" -format '%k' info:)" -gt 1 ]; then
@@ -63,17 +64,17 @@ active_is() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
-# activate WINDOW: makes WINDOW the active one, polling for up to 10 s: a window just mapped may not
-# yet be managed by the window manager, which then refuses to activate it.
+# activate WINDOW: makes WINDOW the active one, polling for up to wait_limit: a window just mapped may
+# not yet be managed by the window manager, which then refuses to activate it.
 activate() {
-    wait_for 10 xdotool windowactivate --sync "$1" 2>/dev/null
+    wait_for "${wait_limit:?}" xdotool windowactivate --sync "$1" 2>/dev/null
 }
 
 # open_window FROM KEYS TITLE [SEARCH-ARGS...]: activates window FROM, types KEYS there (xdotool key
 # names, separated by spaces), waits for a visible window titled TITLE (matching SEARCH-ARGS too) and
 # then until that window is the active one; prints its id. A new window takes the focus a moment after
 # it shows: keys typed into FROM before that moment could land in the new window instead. Fails,
-# printing nothing, when FROM cannot be activated or either wait runs out (10 s each).
+# printing nothing, when FROM cannot be activated or either wait runs out (wait_limit each).
 open_window() {
     open_from=$1 open_keys=$2 open_title=$3
     shift 3
@@ -81,6 +82,6 @@ open_window() {
     # shellcheck disable=SC2086
     xdotool key $open_keys || return 1
     opened=$(find_window --onlyvisible "$@" --name "$open_title") || return 1
-    wait_for 10 active_is "$opened" || return 1
+    wait_for "${wait_limit:?}" active_is "$opened" || return 1
     echo "$opened"
 }

@@ -38,7 +38,7 @@ check_zoom() {
     stop() {
         activate "$win" && xdotool key ctrl+k
         gone() { [ "$(count_windows --onlyvisible --name '^Lumivar$')" -eq 0 ]; }
-        wait_for 20 gone || fail "Ctrl+K did not end the program"
+        wait_for "${wait_limit:?}" gone || fail "Ctrl+K did not end the program"
     }
     # click_element FACTOR MENU: clicks sodium, its place in the design times FACTOR, below a menu bar.
     click_element() {
@@ -70,7 +70,7 @@ check_zoom() {
     reference_menu=$((${reference_size#*x} - 1050))
     click_element 2 "$reference_menu"
     # shellcheck disable=SC2016
-    wait_for 10 eval 'settled_shot "$win" "$pictures/scaled.png" && sodium_shown "$pictures/scaled.png" 2 "$reference_menu"' ||
+    wait_for "${wait_limit:?}" eval 'settled_shot "$win" "$pictures/scaled.png" && sodium_shown "$pictures/scaled.png" 2 "$reference_menu"' ||
         fail "under QT_SCALE_FACTOR=2 the click on Na showed nothing"
     stop
 
@@ -81,7 +81,7 @@ check_zoom() {
     settled_shot "$win" "$pictures/start.png" || fail "the window's picture did not settle"
     click_element 1 "$plain_menu"
     # shellcheck disable=SC2016
-    wait_for 10 eval 'settled_shot "$win" "$pictures/plain.png" && sodium_shown "$pictures/plain.png" 1 "$plain_menu"' ||
+    wait_for "${wait_limit:?}" eval 'settled_shot "$win" "$pictures/plain.png" && sodium_shown "$pictures/plain.png" 1 "$plain_menu"' ||
         fail "at 100 % the click on Na showed nothing"
     # Where the caller names a place (zoom_window_place="X Y"), the window goes there before it grows.
     if [ -n "${zoom_window_place:-}" ]; then
@@ -92,17 +92,17 @@ check_zoom() {
     set -- $na
     xdotool mousemove --window "$win" $(($3 + 10)) $(($4 + 10 + plain_menu)) keydown ctrl click 4 keyup ctrl
     grown() { [ "$(size "$win")" != "$plain_size" ]; }
-    wait_for 10 grown && ok "Ctrl+wheel over a button zoomed in to $(size "$win")" || fail "Ctrl+wheel did not zoom"
+    wait_for "${wait_limit:?}" grown && ok "Ctrl+wheel over a button zoomed in to $(size "$win")" || fail "Ctrl+wheel did not zoom"
     xdotool mousemove 5 5
     for step in 150 175 200; do
         before=$(size "$win")
         xdotool key ctrl+plus
         changed() { [ "$(size "$win")" != "$before" ]; }
-        wait_for 10 changed || fail "Ctrl+plus did not zoom to $step %"
+        wait_for "${wait_limit:?}" changed || fail "Ctrl+plus did not zoom to $step %"
     done
     # The window system may pass through sizes on its way: the last step's is waited for.
     as_scaled() { [ "$(size "$win")" = "$reference_size" ]; }
-    wait_for 10 as_scaled
+    wait_for "${wait_limit:?}" as_scaled
     zoomed_size=$(size "$win")
     [ "$zoomed_size" = "$reference_size" ] && ok "at 200 % the window is $zoomed_size, as under QT_SCALE_FACTOR=2" ||
         fail "at 200 % the window is $zoomed_size, under QT_SCALE_FACTOR=2 $reference_size"
@@ -145,7 +145,7 @@ check_zoom() {
     # Ctrl+0: the window of the start again, pixel for pixel, the selection kept.
     xdotool key ctrl+0
     back() { [ "$(size "$win")" = "$plain_size" ]; }
-    wait_for 10 back || fail "Ctrl+0 left the window at $(size "$win")"
+    wait_for "${wait_limit:?}" back || fail "Ctrl+0 left the window at $(size "$win")"
     settled_shot "$win" "$pictures/reset.png" || fail "the picture after Ctrl+0 did not settle"
     diff=$(compare -metric AE "$pictures/plain.png" "$pictures/reset.png" null: 2>&1)
     [ "$diff" = 0 ] && ok "after Ctrl+0 the window is as before the zoom" || fail "after Ctrl+0 $diff pixels differ"

@@ -35,11 +35,11 @@ if [ -n "$win" ] && activate "$win"; then
     # xdotool presses the key that gives the sign on the current layout: the "+" key of the top row.
     xdotool key ctrl+plus
     grown() { [ "$(size "$win")" != "$plain_size" ]; }
-    wait_for 10 grown && ok "Czech keyboard: Ctrl with the top row's + zoomed in to $(size "$win")" ||
+    wait_for "$wait_limit" grown && ok "Czech keyboard: Ctrl with the top row's + zoomed in to $(size "$win")" ||
         fail "Czech keyboard: Ctrl with the top row's + did not zoom"
     xdotool key ctrl+0
     back() { [ "$(size "$win")" = "$plain_size" ]; }
-    wait_for 10 back && ok "Czech keyboard: Ctrl+0 (with Shift) zoomed back" || fail "Czech keyboard: Ctrl+0 left $(size "$win")"
+    wait_for "$wait_limit" back && ok "Czech keyboard: Ctrl+0 (with Shift) zoomed back" || fail "Czech keyboard: Ctrl+0 left $(size "$win")"
     xdotool key ctrl+k
 else
     fail "no window titled Lumivar to try the Czech keyboard on"

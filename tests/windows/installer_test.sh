@@ -62,7 +62,8 @@ check_installed_program "$dir" "$work"
 
 # The uninstaller hands over to a copy of itself and returns at once: wait for its work to be done.
 marked wine "C:\\Program Files\\Lumivar\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1
-for _ in $(seq 100); do [ -e "$dir" ] || break; sleep 0.2; done
+removed() { [ ! -e "$dir" ]; }
+wait_for "$wait_limit" removed
 marked wineserver -w
 filter_wine_noise <"$work/uninstall.log"
 [ ! -e "$dir" ] && ok "the uninstaller removed Program Files\\Lumivar" ||

@@ -145,7 +145,7 @@ check_installed_program() {
     settled_shot "$win" "$2/installed.png"
     activate "$win" && xdotool key ctrl+k
     ended() { [ -s "$installed_status" ]; }
-    if wait_for 20 ended; then
+    if wait_for "${wait_limit:?}" ended; then
         [ "$(cat "$installed_status")" = 0 ] && ok "and Ctrl+K ends it with status 0" ||
             fail "installed program: status $(cat "$installed_status")"
     else
