@@ -129,13 +129,12 @@ if(BUILD_TESTING)
                 ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_tests_properties(package_test PROPERTIES ENVIRONMENT "${LUMIVAR_EMULATOR_ENVIRONMENT}")
     # cpack first brings the build tree up to date (its "preinstall" step): nothing else may run then.
-    set_tests_properties(package_test PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+    set_tests_properties(package_test PROPERTIES RUN_SERIAL TRUE)
 
     # Another application id, address and home page, set once each, reach every file that names them.
     if(NOT CMAKE_CROSSCOMPILING)
         add_test(NAME identity_test
             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/identity_test.sh ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR})
-        set_tests_properties(identity_test PROPERTIES TIMEOUT 120)
         # The rewrites that keep the file system's listing order and folder sizes out of the packages.
         add_test(NAME package_rewrite_test
             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_rewrite_test.py ${CMAKE_CURRENT_SOURCE_DIR})

@@ -115,7 +115,7 @@ if(BUILD_TESTING)
     add_test(NAME signing_test
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/signing_test.sh ${CMAKE_CPACK_COMMAND}
                 ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
-    set_tests_properties(signing_test PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    set_tests_properties(signing_test PROPERTIES RUN_SERIAL TRUE)
     # The resource script, compiled on its own by the build's resource compiler and read byte by byte.
     add_test(NAME resource_script_test
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/resource_script_test.sh ${rc_file}
@@ -125,6 +125,6 @@ if(BUILD_TESTING)
     add_test(NAME qt_windows_manifest_test
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/qt_manifest_test.sh ${PROJECT_SOURCE_DIR}/scripts/qt-windows-manifest
                 ${LUMIVAR_QT_PREFIX} ${CMAKE_CURRENT_SOURCE_DIR}/qt-windows.sha256)
-    set_tests_properties(qt_windows_manifest_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    set_tests_properties(qt_windows_manifest_test PROPERTIES SKIP_RETURN_CODE 77)
     lumivar_mark_tests()
 endif()

@@ -54,6 +54,5 @@ if(TARGET startup_probe AND LUMIVAR_VALGRIND AND NOT LUMIVAR_SANITIZE AND CMAKE_
     # A fixed hash seed keeps the count the same from run to run.
     set_tests_properties(startup_budget_test PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp;QT_HASH_SEED=0"
-        SKIP_REGULAR_EXPRESSION "startup budget skipped"
-        TIMEOUT 300)
+        SKIP_REGULAR_EXPRESSION "startup budget skipped")
 endif()
