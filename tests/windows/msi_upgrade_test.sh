@@ -2,7 +2,8 @@
 # Windows Installer upgrades under Wine: an MSI of a later version, whether it differs in the fourth
 # part of the version (which Windows Installer does not compare) or in the third, installed over an
 # earlier one leaves one Lumivar in Apps & features, of the later version and with the later files; an
-# earlier version is refused over a later one; the uninstall leaves nothing.
+# earlier version in the third part is refused over a later one, while one earlier only in the fourth
+# part replaces it; the uninstall leaves nothing.
 # The packages are made here by the release's own generator from the portable ZIP's files, one per
 # version, each with a file that names its version, so that the installed files show which won.
 # Usage: msi_upgrade_test.sh PACKAGE.zip PYTHON windows_msi.py ICON; LUMIVAR_WINEPREFIX: the prepared
@@ -30,7 +31,7 @@ make_package() {
         exit 1
     }
 }
-for version in 2.0.0.0 2.0.0.1 2.0.1.0; do make_package "$version"; done
+for version in 2.0.0.0 2.0.0.1 2.0.1.0 2.0.1.1; do make_package "$version"; done
 
 wine_session 1024x768
 dir="$WINEPREFIX/drive_c/Program Files/Lumivar"
@@ -79,6 +80,11 @@ step 2.0.0.0 2.0.0.0 the first install
 step 2.0.0.1 2.0.0.1 a later fourth part replaces the earlier
 step 2.0.1.0 2.0.1.0 a later third part replaces the earlier
 step 2.0.0.1 2.0.1.0 an earlier third part is refused
+step 2.0.1.1 2.0.1.1 a later fourth part replaces the earlier once more
+# Windows Installer compares only the first three parts: 2.0.1.1 lies in the range of versions that
+# 2.0.1.0's package removes (up to 2.0.2), so the earlier fourth part is installed over the later one,
+# with status 0, rather than refused.
+step 2.0.1.0 2.0.1.0 an earlier fourth part replaces the later
 
 run_msiexec /x "$(windows_path "$work/lumivar-2.0.1.0.msi")" /qn
 [ "$status" -eq 0 ] && ok "msiexec /x of 2.0.1.0: status 0" || fail "msiexec /x of 2.0.1.0: status $status"
