@@ -332,21 +332,31 @@ private slots:
         QCOMPARE(m_endRuns, 1);
     }
 
-    // On a screen too small for the next step (the offscreen platform's is 800 x 600), Ctrl+plus changes
-    // nothing and a screen reader is told why; a command with nothing to do (out at 100 %) says nothing.
+    // Ctrl+plus up to the first step that would not fit this screen (offscreen's 800 x 600 fits none
+    // above 100 %, Wine's larger display a few): that step changes nothing and a screen reader is told
+    // why, once; a command with nothing to do (out at 100 %) says nothing.
     void aZoomStepThatDoesNotFitIsRefusedAloud()
     {
-        QVERIFY(!platform::fitsScreenAt(main(), 100, 125));
         QStringList announced;
         const platform::ScopedAnnouncementHook hook([&](const QString& text) { announced << text; });
-        const QSize before = main().size();
-        QTest::keyClick(&main(), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(platform::zoomPercent(), 100);
-        QCOMPARE(main().size(), before);
+        int before = platform::zoomPercent();
+        while (announced.isEmpty() && platform::zoomPercent() < platform::kZoomSteps.back()) {
+            before = platform::zoomPercent();
+            QTest::keyClick(&main(), Qt::Key_Plus, Qt::ControlModifier);
+            QVERIFY(platform::zoomPercent() > before || !announced.isEmpty());
+        }
+        if (announced.isEmpty()) {
+            m_shell->zoom(platform::ZoomCommand::Reset);
+            QSKIP("this screen holds every step");
+        }
+        QCOMPARE(platform::zoomPercent(), before);
+        QVERIFY(
+            !platform::fitsScreenAt(main(), before, platform::zoomStep(before, platform::ZoomCommand::In)));
         QCOMPARE(announced,
                  QStringList{QStringLiteral("Větší zvětšení není možné: okno by se nevešlo na obrazovku.")});
-        m_shell->zoom(platform::ZoomCommand::Out);
         m_shell->zoom(platform::ZoomCommand::Reset);
+        QCOMPARE(platform::zoomPercent(), 100);
+        m_shell->zoom(platform::ZoomCommand::Out);
         QCOMPARE(announced.size(), 1);
     }
 };
